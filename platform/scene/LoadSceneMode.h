@@ -1,0 +1,7 @@
+#pragma once
+
+namespace platform {
+
+enum class LoadSceneMode { Single, Additive };
+
+}  // namespace platform

@@ -1,0 +1,60 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/Json.h"
+#include "platform/scene/AsyncOperation.h"
+#include "platform/scene/LoadSceneMode.h"
+#include "platform/scene/ObjectNode.h"
+#include "platform/scene/SceneInfo.h"
+
+namespace platform {
+
+class Engine;
+
+// Scene loading for the engine: the build list, requests that take effect at the end of
+// the frame, asynchronous loads, and the loaded scenes.
+class SceneDirector {
+ public:
+  explicit SceneDirector(Engine& engine);
+
+  // The build list: scene names in order, from assets/scenes/build.json unless set.
+  const std::vector<std::string>& BuildList() const;
+  void SetBuildList(std::vector<std::string> names);
+  int BuildIndexOf(const std::string& name) const;
+
+  // Returns false (and logs one line) for a scene that is not in the build list.
+  bool Load(const std::string& name, LoadSceneMode mode);
+  bool Load(int buildIndex, LoadSceneMode mode);
+  std::shared_ptr<AsyncOperation> LoadAsync(const std::string& name, LoadSceneMode mode);
+  std::shared_ptr<AsyncOperation> LoadAsync(int buildIndex, LoadSceneMode mode);
+  // Loads right away (outside a frame: tests, start-up). Returns false on failure.
+  bool LoadNow(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
+  // Loads a scene from any file (tests), under the given name.
+  bool LoadFile(const std::string& path, const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
+
+  SceneInfo Active() const;
+  int LoadedCount() const;
+  void ProcessPending();
+
+ private:
+  struct Request {
+    std::string name;
+    LoadSceneMode mode;
+    std::shared_ptr<AsyncOperation> op;
+    std::optional<Json> parsed;
+    long long requestedFrame;
+  };
+  bool Activate(const std::string& name, const std::string& file, const Json* parsed, LoadSceneMode mode,
+                std::string* error);
+  bool Known(const std::string& name, const char* what);
+
+  Engine& engine_;
+  mutable bool listLoaded_ = false;
+  mutable std::vector<std::string> buildList_;
+  std::vector<Request> pending_;
+};
+
+}  // namespace platform

@@ -1,0 +1,85 @@
+#include "platform/scene/Transform.h"
+
+#include <cmath>
+
+#include "platform/reflect/TypeBuilder.h"
+
+namespace platform {
+
+void Transform::Reflect(TypeBuilder<Transform>& t) {
+  t.Property("localPosition", &Transform::localPosition, &Transform::SetLocalPosition)
+      .Property("localScale", &Transform::localScale, &Transform::SetLocalScale)
+      .Property("localEulerAngles", &Transform::localEulerAngles, &Transform::SetLocalEulerAngles)
+      .Property("position", &Transform::position, &Transform::SetPosition)
+      .Property("eulerAngles", &Transform::eulerAngles, &Transform::SetEulerAngles)
+      .ReadOnly("lossyScale", &Transform::lossyScale);
+}
+
+Transform* Transform::parent() const {
+  auto node = Object().Node();
+  if (!node) return nullptr;
+  auto p = node->parent.lock();
+  if (!p || p->components.empty()) return nullptr;
+  return static_cast<Transform*>(p->components[0].get());
+}
+
+Vec3 Transform::TransformPoint(const Vec3& local) const {
+  Vec3 inParent = localPosition_ + Quaternion::FromEuler(localEuler_).Rotate(Vec3::Scale(localScale_, local));
+  const Transform* p = parent();
+  return p ? p->TransformPoint(inParent) : inParent;
+}
+
+Vec3 Transform::InverseTransformPoint(const Vec3& world) const {
+  const Transform* p = parent();
+  Vec3 inParent = p ? p->InverseTransformPoint(world) : world;
+  Vec3 v = Quaternion::FromEuler(localEuler_).Inverse().Rotate(inParent - localPosition_);
+  auto div = [](float a, float s) { return s == 0 ? 0.0f : a / s; };
+  return {div(v.x, localScale_.x), div(v.y, localScale_.y), div(v.z, localScale_.z)};
+}
+
+Vec3 Transform::position() const {
+  const Transform* p = parent();
+  return p ? p->TransformPoint(localPosition_) : localPosition_;
+}
+
+void Transform::SetPosition(const Vec3& world) {
+  const Transform* p = parent();
+  localPosition_ = p ? p->InverseTransformPoint(world) : world;
+}
+
+Quaternion Transform::rotation() const {
+  Quaternion local = Quaternion::FromEuler(localEuler_);
+  const Transform* p = parent();
+  return p ? p->rotation() * local : local;
+}
+
+Vec3 Transform::eulerAngles() const {
+  if (!parent()) return localEuler_;
+  return rotation().ToEuler();
+}
+
+void Transform::SetEulerAngles(const Vec3& world) {
+  const Transform* p = parent();
+  if (!p) {
+    localEuler_ = world;
+    return;
+  }
+  localEuler_ = (p->rotation().Inverse() * Quaternion::FromEuler(world)).ToEuler();
+}
+
+Vec3 Transform::lossyScale() const {
+  const Transform* p = parent();
+  return p ? Vec3::Scale(p->lossyScale(), localScale_) : localScale_;
+}
+
+void Transform::Rotate(const Vec3& degrees) {
+  // Turns about z alone stay exact, as 2D scenes need them.
+  if (localEuler_.x == 0 && localEuler_.y == 0 && degrees.x == 0 && degrees.y == 0) {
+    float z = std::fmod(localEuler_.z + degrees.z, 360.0f);
+    localEuler_.z = z < 0 ? z + 360.0f : z;
+    return;
+  }
+  localEuler_ = (Quaternion::FromEuler(localEuler_) * Quaternion::FromEuler(degrees)).ToEuler();
+}
+
+}  // namespace platform
