@@ -1,0 +1,36 @@
+#pragma once
+#include "platform/math/Vec2.h"
+#include "platform/scene/Component.h"
+
+namespace platform {
+
+template <class T>
+class TypeBuilder;
+
+// The root of a UI tree: maps the 1280 x 720 reference layout onto the main camera's
+// view, 100 units in front of it. Its height is always 720 layout units; a wider
+// screen makes it wider, so UI anchored to the sides follows the screen's edges.
+class Canvas : public Component {
+ public:
+  static constexpr float kReferenceWidth = 1280;
+  static constexpr float kReferenceHeight = 720;
+  static void Reflect(TypeBuilder<Canvas>& t);
+
+  void Awake() override;
+  void Update() override;
+
+  Vec2 LayoutSize() const { return {kReferenceHeight * aspect_, kReferenceHeight}; }
+  float Aspect() const { return aspect_; }
+  // Follows the screen's aspect; UI anchored away from the centre keeps its place.
+  void SetAspect(float aspect);
+  // Layout units per world unit (72: the camera shows 10 world units in height).
+  static constexpr float kUnitsPerWorld = kReferenceHeight / 10.0f;
+
+  int sortingOrder = 0;
+
+ private:
+  void Place();
+  float aspect_ = kReferenceWidth / kReferenceHeight;
+};
+
+}  // namespace platform
