@@ -20,7 +20,7 @@ class AssetDatabase {
   Sprite FindSprite(const std::string& name) const;
   AudioClip FindClip(const std::string& name) const;
   // Sprites and clips that exist only in memory (tests, generated pictures).
-  Sprite AddSprite(const std::string& name, int width, int height, float pixelsPerUnit = 144.0f,
+  Sprite AddSprite(const std::string& name, int width, int height, float pixelsPerUnit = 200.0f,
                    const std::filesystem::path& file = {});
   AudioClip AddClip(const std::string& name, double seconds, const std::filesystem::path& file = {});
 

@@ -18,11 +18,11 @@ class Sprite {
   const std::string& Name() const;
   int PixelWidth() const { return asset_ ? asset_->width : 0; }
   int PixelHeight() const { return asset_ ? asset_->height : 0; }
-  float PixelsPerUnit() const { return asset_ ? asset_->pixelsPerUnit : 144.0f; }
+  float PixelsPerUnit() const { return asset_ ? asset_->pixelsPerUnit : 200.0f; }
   // Extent in world units: pixel size / pixels per unit.
   Vec2 WorldSize() const { return {PixelWidth() / PixelsPerUnit(), PixelHeight() / PixelsPerUnit()}; }
   // Size on the 1280 x 720 layout (2 pixels per layout unit).
-  Vec2 LayoutSize() const { return WorldSize() * 72.0f; }
+  Vec2 LayoutSize() const { return {PixelWidth() / 2.0f, PixelHeight() / 2.0f}; }
   const SpriteAsset* Asset() const { return asset_.get(); }
 
  private:

@@ -52,7 +52,8 @@ TEST_F(SceneLoadingTest, SceneFileSetsTransformsFieldsReferencesAndBindings) {
   EXPECT_FALSE(pa->targets[1]);
   EXPECT_EQ(pa->buddy.Get(), b.GetComponent<Probe>());
   EXPECT_EQ(pa->picture.Name(), "ui_star");
-  EXPECT_FLOAT_EQ(pa->picture.WorldSize().x, 200 / 144.0f);
+  EXPECT_FLOAT_EQ(pa->picture.WorldSize().x, 1.0f);
+  EXPECT_FLOAT_EQ(pa->picture.LayoutSize().x, 100.0f);
 
   pa->Poke();
   EXPECT_EQ(b.GetComponent<Probe>()->count, 5);
