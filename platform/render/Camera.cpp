@@ -2,6 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/reflect/TypeBuilder.h"
+#include "platform/render/Screen.h"
 #include "platform/scene/Transform.h"
 
 namespace platform {
@@ -21,17 +22,22 @@ Camera* Camera::Main() {
   return nullptr;
 }
 
+float Camera::ScreenWidth() const { return Screen::Width(); }
+float Camera::ScreenHeight() const { return Screen::Height(); }
+float Camera::Aspect() const { return ScreenHeight() > 0 ? ScreenWidth() / ScreenHeight() : 16.0f / 9.0f; }
+float Camera::UnitsPerPixel() const { return ScreenHeight() > 0 ? 2 * orthographicSize / ScreenHeight() : 0; }
+
 Vec3 Camera::ScreenToWorldPoint(const Vec3& screen) const {
   Vec3 c = GetTransform().position();
   float upp = UnitsPerPixel();
-  return {c.x + (screen.x - screenWidth_ / 2) * upp, c.y + (screen.y - screenHeight_ / 2) * upp, c.z + screen.z};
+  return {c.x + (screen.x - ScreenWidth() / 2) * upp, c.y + (screen.y - ScreenHeight() / 2) * upp, c.z + screen.z};
 }
 
 Vec3 Camera::WorldToScreenPoint(const Vec3& world) const {
   Vec3 c = GetTransform().position();
   float upp = UnitsPerPixel();
   if (upp == 0) return {};
-  return {(world.x - c.x) / upp + screenWidth_ / 2, (world.y - c.y) / upp + screenHeight_ / 2, world.z - c.z};
+  return {(world.x - c.x) / upp + ScreenWidth() / 2, (world.y - c.y) / upp + ScreenHeight() / 2, world.z - c.z};
 }
 
 }  // namespace platform

@@ -18,25 +18,17 @@ class Camera : public Component {
   // The active camera of the object named "Main Camera", else the first active camera.
   static Camera* Main();
 
-  float Aspect() const { return screenHeight_ > 0 ? screenWidth_ / screenHeight_ : 16.0f / 9.0f; }
-  void SetScreenSize(float width, float height) {
-    screenWidth_ = width;
-    screenHeight_ = height;
-  }
-  float ScreenWidth() const { return screenWidth_; }
-  float ScreenHeight() const { return screenHeight_; }
+  float Aspect() const;
+  float ScreenWidth() const;
+  float ScreenHeight() const;
   // screen.z is the distance in front of the camera.
   Vec3 ScreenToWorldPoint(const Vec3& screen) const;
   Vec3 WorldToScreenPoint(const Vec3& world) const;
   // World units per screen pixel.
-  float UnitsPerPixel() const { return screenHeight_ > 0 ? 2 * orthographicSize / screenHeight_ : 0; }
+  float UnitsPerPixel() const;
 
   float orthographicSize = 5;
   Color backgroundColor{0.95f, 0.9f, 0.97f, 1};
-
- private:
-  float screenWidth_ = 1280;
-  float screenHeight_ = 720;
 };
 
 }  // namespace platform

@@ -1,0 +1,20 @@
+#pragma once
+#include "platform/math/Vec3.h"
+
+namespace platform {
+
+// Pointer and key state for game code. mousePosition is in screen pixels with the
+// origin at the bottom left; touches and the mouse are one pointer.
+class Input {
+ public:
+  static constexpr int kBackKey = 27;  // escape
+  static Vec3 mousePosition();
+  static bool GetMouseButton(int button = 0);
+  static bool GetMouseButtonDown(int button = 0);
+  static bool GetMouseButtonUp(int button = 0);
+  // The key went down during this frame.
+  static bool GetKeyDown(int keyCode);
+  static bool GetKey(int keyCode);
+};
+
+}  // namespace platform
