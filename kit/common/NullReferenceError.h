@@ -1,19 +1,12 @@
 #pragma once
 #include <stdexcept>
-#include <string>
 
 namespace Oskavel::Common {
 
-// Something that had to be there was missing; Name() says what.
+// A callback or object that had to be called is absent.
 class NullReferenceError : public std::logic_error {
  public:
-  explicit NullReferenceError(const std::string& name)
-      : std::logic_error("Object reference not set: " + name), name_(name) {}
-
-  const std::string& Name() const { return name_; }
-
- private:
-  std::string name_;
+  using std::logic_error::logic_error;
 };
 
 }  // namespace Oskavel::Common
