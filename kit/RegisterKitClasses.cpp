@@ -1,0 +1,86 @@
+#include "kit/RegisterKitClasses.h"
+
+#include <memory>
+
+#include "kit/ads/AdNetworkFactory.h"
+#include "kit/ads/IAdHandler.h"
+#include "kit/ads/IAdNetwork.h"
+#include "kit/ads/IAdNetworkFactory.h"
+#include "kit/ads/IAdNetworkInit.h"
+#include "kit/ads/IBannerAd.h"
+#include "kit/ads/IBannerAdEvents.h"
+#include "kit/ads/IInterstitialAd.h"
+#include "kit/ads/IInterstitialAdEvents.h"
+#include "kit/ads/IRewardedVideoAd.h"
+#include "kit/ads/IRewardedVideoAdEvents.h"
+#include "kit/ads/NullAdHandler.h"
+#include "kit/ads/NullAdNetwork.h"
+#include "kit/ads/SingleAdvertisementHandler.h"
+#include "kit/analytics/GoogleAnalyticsService.h"
+#include "kit/analytics/IAnalyticsService.h"
+#include "kit/analytics/NullAnalyticsService.h"
+
+namespace {
+
+using platform::ClassModule;
+using platform::ClassRegistry;
+using platform::Ctor;
+
+// Within a module, the order of the candidates of one service decides what that
+// service's factory gives for "default": the first candidate that is not the null
+// class. Interfaces come before the classes implementing them, so that a class
+// also implements everything its interfaces extend.
+
+void RegisterAds(ClassRegistry& registry, ClassModule& m) {
+  using namespace Oskavel::Ads::Api;
+  using Oskavel::Ads::Impl::SingleAdvertisementHandler;
+
+  registry.Interface<IBannerAdEvents>(m, "Oskavel.Ads.Api.IBannerAdEvents");
+  registry.Interface<IBannerAd, IBannerAdEvents>(m, "Oskavel.Ads.Api.IBannerAd");
+  registry.Interface<IInterstitialAdEvents>(m, "Oskavel.Ads.Api.IInterstitialAdEvents");
+  registry.Interface<IInterstitialAd, IInterstitialAdEvents>(m, "Oskavel.Ads.Api.IInterstitialAd");
+  registry.Interface<IRewardedVideoAdEvents>(m, "Oskavel.Ads.Api.IRewardedVideoAdEvents");
+  registry.Interface<IRewardedVideoAd, IRewardedVideoAdEvents>(m, "Oskavel.Ads.Api.IRewardedVideoAd");
+  registry.Interface<IAdNetworkInit>(m, "Oskavel.Ads.Api.IAdNetworkInit");
+  registry.Interface<IAdNetwork, IInterstitialAd, IInterstitialAdEvents, IRewardedVideoAd, IRewardedVideoAdEvents,
+                     IBannerAd, IBannerAdEvents, IAdNetworkInit>(m, "Oskavel.Ads.Api.IAdNetwork");
+  registry.Interface<IAdHandler, IBannerAdEvents, IInterstitialAdEvents, IRewardedVideoAdEvents>(
+      m, "Oskavel.Ads.Api.IAdHandler");
+
+  // Handlers: the null one first, so "default" gives SingleAdvertisementHandler.
+  // The start-up sequence builds that handler over the ad-network factory.
+  registry.Class<NullAdHandler, IAdHandler>(m, "Oskavel.Ads.Api.NullAdHandler", Ctor<>{});
+  registry.Class<SingleAdvertisementHandler, IAdHandler>(m, "Oskavel.Ads.Impl.SingleAdvertisementHandler",
+                                                         Ctor<std::shared_ptr<IAdNetworkFactory>>{},
+                                                         Ctor<std::shared_ptr<AdNetworkFactory>>{});
+
+  // Networks: only the null one.
+  registry.Class<NullAdNetwork, IAdNetwork>(m, "Oskavel.Ads.Api.NullAdNetwork", Ctor<>{});
+}
+
+void RegisterAnalytics(ClassRegistry& registry, ClassModule& m) {
+  using namespace Oskavel::Analytics::Api;
+  using Oskavel::Analytics::Impl::GoogleAnalyticsService;
+
+  registry.Interface<IAnalyticsService>(m, "Oskavel.Analytics.Api.IAnalyticsService");
+  // The placeholder before the null service, so "default" gives the placeholder.
+  registry.Class<GoogleAnalyticsService, IAnalyticsService>(m, "Oskavel.Analytics.Impl.GoogleAnalyticsService",
+                                                            Ctor<>{});
+  registry.Class<NullAnalyticsService, IAnalyticsService>(m, "Oskavel.Analytics.Api.NullAnalyticsService", Ctor<>{});
+}
+
+}  // namespace
+
+void RegisterKitClasses(ClassRegistry& registry) {
+  if (registry.FindByFullName("Oskavel.Ads.Api.NullAdNetwork")) return;
+
+  RegisterAds(registry, registry.AddModule("Oskavel.Ads"));
+  RegisterAnalytics(registry, registry.AddModule("Oskavel.Analytics"));
+
+  // Still to come, each in its own module after the ones above:
+  //  - "Oskavel.Notifications": NullLocalNotificationService, NullRemoteNotificationService
+  //    (one candidate each; "default" gives the null service).
+  //  - "Oskavel.Scenes": NullSceneLoader before SceneLoader (so "default" gives
+  //    SceneLoader); LoadingScreen before NullLoadingScreen (start-up asks for
+  //    "nullloadingscreen" by name).
+}
