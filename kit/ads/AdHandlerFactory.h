@@ -5,7 +5,7 @@
 
 #include "kit/ads/IAdHandler.h"
 #include "kit/ads/IAdHandlerFactory.h"
-#include "kit/common/DefaultFactoryBase.h"
+#include "kit/common/impl/DefaultFactoryBase.h"
 #include "platform/registry/ClassRegistry.h"
 
 namespace Oskavel::Ads::Api {

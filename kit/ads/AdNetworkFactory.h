@@ -5,7 +5,7 @@
 
 #include "kit/ads/IAdNetwork.h"
 #include "kit/ads/IAdNetworkFactory.h"
-#include "kit/common/DefaultFactoryBase.h"
+#include "kit/common/impl/DefaultFactoryBase.h"
 #include "platform/registry/ClassRegistry.h"
 
 namespace Oskavel::Ads::Api {

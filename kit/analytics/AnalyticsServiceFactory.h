@@ -2,7 +2,7 @@
 #include <string>
 
 #include "kit/analytics/IAnalyticsService.h"
-#include "kit/common/DefaultFactoryBase.h"
+#include "kit/common/impl/DefaultFactoryBase.h"
 #include "platform/registry/ClassRegistry.h"
 
 namespace Oskavel::Analytics::Api {

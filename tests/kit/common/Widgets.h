@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "kit/common/DefaultFactoryBase.h"
+#include "kit/common/impl/DefaultFactoryBase.h"
 #include "kit/common/TypeName.h"
 #include "platform/registry/ClassRegistry.h"
 

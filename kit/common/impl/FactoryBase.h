@@ -8,7 +8,7 @@
 
 #include "kit/common/ArgumentNullError.h"
 #include "kit/common/DuplicateKeyError.h"
-#include "kit/common/IFactory.h"
+#include "kit/common/api/IFactory.h"
 #include "kit/common/InvalidCastError.h"
 #include "kit/common/KeyNotFoundError.h"
 #include "kit/common/NullReferenceError.h"

@@ -1,4 +1,4 @@
-#include "kit/common/DefaultFactoryBase.h"
+#include "kit/common/impl/DefaultFactoryBase.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "kit/common/ArgumentNullError.h"
-#include "kit/common/FactoryBase.h"
+#include "kit/common/impl/FactoryBase.h"
 #include "kit/common/ObjectList.h"
 #include "platform/registry/ClassRegistry.h"
 

@@ -1,4 +1,4 @@
-#include "kit/common/FactoryBase.h"
+#include "kit/common/impl/FactoryBase.h"
 
 #include <gtest/gtest.h>
 
