@@ -1,13 +1,20 @@
 #include "platform/core/RegisterPlatformTypes.h"
 
 #include "platform/reflect/TypeRegistry.h"
+#include "platform/render/BoxCollider2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/EventTrigger.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Scrollbar.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
 
 namespace platform {
 
@@ -20,6 +27,13 @@ void RegisterPlatformTypes() {
   r.Register<RectTransform>();
   r.Register<CanvasGroup>();
   r.Register<Image>();
+  r.Register<Text>();
+  r.Register<Button>();
+  r.Register<Toggle>();
+  r.Register<Scrollbar>();
+  r.Register<ScrollRect>();
+  r.Register<EventTrigger>();
+  r.Register<BoxCollider2D>();
 }
 
 }  // namespace platform

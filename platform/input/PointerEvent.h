@@ -15,6 +15,7 @@ struct PointerEvent {
   Vec2 pressScreen;    // where the press began
   SceneObject target;  // the object the event is delivered to
   bool touch = false;  // from a finger rather than the mouse
+  float unitsPerPixel = 10.0f / 720.0f;  // world units per screen pixel
 };
 
 }  // namespace platform

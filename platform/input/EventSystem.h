@@ -1,0 +1,79 @@
+#pragma once
+#include <deque>
+#include <functional>
+#include <set>
+#include <vector>
+
+#include "platform/input/PointerEvent.h"
+#include "platform/input/RawPointer.h"
+#include "platform/scene/SceneObject.h"
+
+namespace platform {
+
+class Engine;
+
+// Turns raw pointer samples (mouse, touch, automation) into pointer events on scene
+// objects, once a frame in the input step. One pointer at a time: a second finger is
+// ignored while the first is down. A drag begins after the pointer has moved
+// kDragThreshold pixels from where it went down (or at once when asked to), and goes
+// to the object on which it began.
+class EventSystem {
+ public:
+  static constexpr float kDragThreshold = 10;  // pixels
+  static EventSystem& Of(Engine& engine);      // installs itself on first use
+
+  explicit EventSystem(Engine& engine);
+
+  // Window pixels, origin top left.
+  void Queue(const RawPointer& sample);
+  // Begins a drag at the current position now, without waiting for the threshold.
+  void QueueBeginDrag();
+  void QueueKey(int keyCode, bool down);
+  // A full-screen layer above the scene (a shown ad) may take touches first.
+  void SetOverlay(std::function<bool(const RawPointer&)> takes) { overlay_ = std::move(takes); }
+  // Maps window pixels to game screen pixels (origin bottom left); set by the renderer.
+  void SetWindowMapping(std::function<Vec2(float, float)> map) { map_ = std::move(map); }
+
+  void Process();
+
+  // State for Input.
+  Vec2 Position() const { return position_; }
+  bool Pressed() const { return pressed_; }
+  bool WentDown() const { return wentDown_; }
+  bool WentUp() const { return wentUp_; }
+  bool KeyDown(int key) const { return keysDown_.count(key) != 0; }
+  bool KeyHeld(int key) const { return keysHeld_.count(key) != 0; }
+  bool Dragging() const { return dragging_; }
+  SceneObject PressedObject() const { return pressTarget_; }
+
+  // The object a touch at these screen pixels would hit, and the world point there.
+  SceneObject HitAt(Vec2 screen) const;
+  Vec3 WorldAt(Vec2 screen) const;
+
+ private:
+  struct Item {
+    enum class Type { Pointer, BeginDrag, Key } type;
+    RawPointer pointer;
+    int key = 0;
+    bool down = false;
+  };
+  void Handle(const RawPointer& p);
+  void BeginDrag(const RawPointer& p);
+  void Send(PointerEventKind kind, SceneObject target, const RawPointer& p);
+  SceneObject HandlerFor(SceneObject hit, PointerEventKind kind) const;
+
+  Engine& engine_;
+  std::deque<Item> queue_;
+  std::function<bool(const RawPointer&)> overlay_;
+  std::function<Vec2(float, float)> map_;
+  Vec2 position_;
+  Vec2 pressPosition_;
+  Vec2 lastPosition_;
+  bool pressed_ = false, wentDown_ = false, wentUp_ = false, dragging_ = false, overlayPress_ = false;
+  bool pressTouch_ = false;
+  std::int64_t finger_ = 0;
+  SceneObject hit_, pressTarget_, dragTarget_, clickTarget_;
+  std::set<int> keysDown_, keysHeld_;
+};
+
+}  // namespace platform
