@@ -1,0 +1,56 @@
+#include "AppOptions.h"
+
+#include <cstdlib>
+
+const char* AppOptions::Usage() {
+  return "Usage: sleepover [options]\n"
+         "  --headless           run without a window (software renderer, no sound device)\n"
+         "  --start SCENE        after the first scene, load SCENE\n"
+         "  --data-dir DIR       where stored settings live (default: the user's data folder)\n"
+         "  --pictures-dir DIR   where saved pictures go (default: the user's pictures folder)\n"
+         "  --seed N             fix the random numbers\n"
+         "  --script FILE        play an automation script (see docs/automation.md)\n"
+         "  --frames N           run N more frames (headless: then exit)\n"
+         "  --screenshot FILE    write a PNG of the last frame at exit\n"
+         "  --test-panel         show the ad test panel\n"
+         "  --help, --version\n";
+}
+
+bool AppOptions::Parse(int argc, char** argv, AppOptions& o, std::string& error) {
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    auto value = [&](std::string& into) {
+      if (i + 1 >= argc) {
+        error = a + " needs a value";
+        return false;
+      }
+      into = argv[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--headless") o.headless = true;
+    else if (a == "--help" || a == "-h") o.help = true;
+    else if (a == "--version") o.version = true;
+    else if (a == "--test-panel") o.testPanel = true;
+    else if (a == "--start") { if (!value(o.start)) return false; }
+    else if (a == "--data-dir") { if (!value(o.dataDir)) return false; }
+    else if (a == "--pictures-dir") { if (!value(o.picturesDir)) return false; }
+    else if (a == "--script") { if (!value(o.script)) return false; }
+    else if (a == "--screenshot") { if (!value(o.screenshot)) return false; }
+    else if (a == "--seed" || a == "--frames") {
+      if (!value(v)) return false;
+      char* end = nullptr;
+      long long n = std::strtoll(v.c_str(), &end, 10);
+      if (!end || *end != '\0' || n < 0) {
+        error = a + " needs a whole number, not '" + v + "'";
+        return false;
+      }
+      if (a == "--seed") o.seed = static_cast<std::uint64_t>(n);
+      else o.frames = static_cast<int>(n);
+    } else {
+      error = "unknown option '" + a + "'";
+      return false;
+    }
+  }
+  return true;
+}

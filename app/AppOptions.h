@@ -1,0 +1,23 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// The command line of the game.
+struct AppOptions {
+  bool headless = false;
+  std::string start;
+  std::string dataDir;
+  std::string picturesDir;
+  std::optional<std::uint64_t> seed;
+  std::string script;
+  std::optional<int> frames;
+  std::string screenshot;
+  bool help = false;
+  bool version = false;
+  bool testPanel = false;
+
+  // Returns false with a message for an unknown option or a missing value.
+  static bool Parse(int argc, char** argv, AppOptions& out, std::string& error);
+  static const char* Usage();
+};

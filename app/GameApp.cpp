@@ -1,0 +1,94 @@
+#include "GameApp.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "game/RegisterGameTypes.h"
+#include "kit/RegisterKitClasses.h"
+#include "platform/automation/ScriptRunner.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/RegisterPlatformTypes.h"
+#include "platform/registry/ClassRegistry.h"
+#include "platform/render/Renderer.h"
+#include "platform/scene/SceneDirector.h"
+
+int GameApp::Run() {
+  if (!options_.headless && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+    std::fprintf(stderr, "sleepover: no display found; start it from a desktop session, or add --headless "
+                         "to run scripts and screenshots without a window\n");
+    return 2;
+  }
+  platform::RegisterPlatformTypes();
+  RegisterKitClasses(platform::ClassRegistry::Global());
+  game::RegisterGameTypes();
+
+  platform::EngineOptions eo;
+  eo.headless = options_.headless;
+  eo.dataDir = options_.dataDir;
+  eo.picturesDir = options_.picturesDir;
+  eo.seed = options_.seed;
+  platform::Engine engine(eo);
+
+  platform::Renderer::Options ro;
+  ro.headless = options_.headless;
+  std::string error;
+  auto renderer = platform::Renderer::Create(engine, ro, &error);
+  if (!renderer) {
+    std::fprintf(stderr, "sleepover: cannot draw: %s\n", error.c_str());
+    return 2;
+  }
+
+  const auto& list = engine.Scenes().BuildList();
+  if (list.empty()) {
+    std::fprintf(stderr, "sleepover: the build list (assets/scenes/build.json) names no scene\n");
+    return 2;
+  }
+  if (!engine.Scenes().LoadNow(list.front())) {
+    std::fprintf(stderr, "sleepover: the first scene '%s' cannot be loaded (see the log above)\n",
+                 list.front().c_str());
+    return 2;
+  }
+  int exitCode = 0;
+  engine.Step();
+  if (!options_.start.empty()) {
+    if (!engine.Scenes().Load(options_.start, platform::LoadSceneMode::Single)) return 2;
+    engine.Step();
+  }
+
+  if (!options_.script.empty()) {
+    platform::ScriptRunner runner(engine, renderer.get());
+    std::string failure;
+    exitCode = runner.RunFile(options_.script, &failure);
+    if (exitCode != 0) std::fprintf(stdout, "%s\n", failure.c_str());
+  }
+  if (options_.headless) {
+    int frames = options_.frames.value_or(options_.script.empty() ? 1 : 0);
+    for (int i = 0; i < frames && !engine.QuitRequested(); ++i) engine.Step();
+  } else {
+    Uint64 last = SDL_GetPerformanceCounter();
+    long long left = options_.frames ? *options_.frames : -1;
+    while (!engine.QuitRequested() && left != 0) {
+      if (!renderer->PumpEvents()) break;
+      Uint64 now = SDL_GetPerformanceCounter();
+      double dt = static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency());
+      last = now;
+      if (dt > 0.1) dt = 0.1;
+      engine.Step(dt);
+      renderer->Present();
+      if (left > 0) --left;
+    }
+  }
+  if (!options_.screenshot.empty()) {
+    renderer->Draw();
+    if (!renderer->Screenshot(options_.screenshot, &error)) {
+      std::fprintf(stderr, "sleepover: cannot write %s: %s\n", options_.screenshot.c_str(), error.c_str());
+      exitCode = exitCode ? exitCode : 1;
+    }
+  }
+  engine.Shutdown();
+  renderer.reset();
+  return exitCode;
+}

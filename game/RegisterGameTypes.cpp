@@ -1,0 +1,9 @@
+#include "game/RegisterGameTypes.h"
+
+#include "platform/reflect/TypeRegistry.h"
+
+namespace game {
+
+void RegisterGameTypes() {}
+
+}  // namespace game

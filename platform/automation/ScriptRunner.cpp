@@ -1,0 +1,594 @@
+#include "platform/automation/ScriptRunner.h"
+
+#include <cmath>
+#include <limits>
+#include <fstream>
+#include <sstream>
+
+#include "platform/automation/ScriptError.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/input/EventSystem.h"
+#include "platform/reflect/FieldError.h"
+#include "platform/reflect/ReadContext.h"
+#include "platform/reflect/TypeInfo.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Screen.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/SceneDirector.h"
+#include "platform/scene/Transform.h"
+#include "platform/settings/SettingsStore.h"
+#include "platform/ui/RectTransform.h"
+
+namespace platform {
+namespace {
+
+bool IsIdent(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+class RuntimeContext : public ReadContext {
+ public:
+  RuntimeContext(Engine& e, std::function<SceneObject(const std::string&)> find) : e_(e), find_(std::move(find)) {}
+  SceneObject ResolveObject(const std::string& id) override {
+    if (!id.empty() && id[0] == '#') {
+      auto n = e_.GetWorld().NodeById(std::stoull(id.substr(1)));
+      if (n) return SceneObject(n);
+    }
+    SceneObject o = find_(id);
+    if (!o) throw FieldError("no object '" + id + "'");
+    return o;
+  }
+
+ private:
+  Engine& e_;
+  std::function<SceneObject(const std::string&)> find_;
+};
+
+}  // namespace
+
+// Where a path has got to: an object, a component, or a value inside a field.
+struct ScriptRunner::Cursor {
+  enum class Kind { Object, Component, Value } kind = Kind::Object;
+  SceneObject object;
+  Component* component = nullptr;
+  const FieldInfo* field = nullptr;
+  std::vector<Json> sub;  // keys (strings) and indices (numbers) below the field
+  Json value;
+};
+
+ScriptRunner::ScriptRunner(Engine& engine, Renderer* renderer) : engine_(engine), renderer_(renderer) {
+  logMark_ = Log::Mark();
+}
+
+SceneObject ScriptRunner::FindAny(const std::string& nameOrPath) {
+  SceneObject o = engine_.GetWorld().Find(nameOrPath);
+  if (o) return o;
+  // Inactive objects too, so that "expect inactive" can name them.
+  std::shared_ptr<ObjectNode> hit;
+  bool isPath = nameOrPath.find('/') != std::string::npos;
+  engine_.GetWorld().ForEachNode(
+      [&](ObjectNode& n) {
+        if (hit) return;
+        SceneObject so(engine_.GetWorld().NodeById(n.id));
+        if (isPath ? so.Path() == nameOrPath || so.Path().ends_with("/" + nameOrPath) : n.name == nameOrPath)
+          hit = engine_.GetWorld().NodeById(n.id);
+      },
+      false);
+  return SceneObject(hit);
+}
+
+namespace {
+
+// Reads "@Type", "Name", "Parent/Child" and the ":Type", ".field", "[i]" steps after them.
+class PathReader {
+ public:
+  explicit PathReader(const std::string& p) : p_(p) {}
+  bool Done() const { return i_ >= p_.size(); }
+  char Peek() const { return Done() ? '\0' : p_[i_]; }
+  void Skip() { ++i_; }
+  std::string Ident() {
+    std::size_t s = i_;
+    while (!Done() && IsIdent(p_[i_])) ++i_;
+    if (s == i_) throw ScriptError("expected a name at '" + p_.substr(s) + "' in '" + p_ + "'");
+    return p_.substr(s, i_ - s);
+  }
+  std::string ObjectName() {
+    std::size_t s = i_;
+    while (!Done() && p_[i_] != ':') ++i_;
+    return p_.substr(s, i_ - s);
+  }
+  int Index() {
+    std::size_t s = i_;
+    while (!Done() && p_[i_] != ']') ++i_;
+    if (Done()) throw ScriptError("missing ']' in '" + p_ + "'");
+    std::string n = p_.substr(s, i_ - s);
+    ++i_;
+    try {
+      return std::stoi(n);
+    } catch (...) {
+      throw ScriptError("bad index '" + n + "' in '" + p_ + "'");
+    }
+  }
+
+ private:
+  std::string p_;
+  std::size_t i_ = 0;
+};
+
+}  // namespace
+
+Component* ScriptRunner::ResolveComponent(const std::string& path) {
+  PathReader r(path);
+  Cursor c;
+  auto toObject = [&] {
+    if (c.kind == Cursor::Kind::Value) {
+      if (!c.value.is_object() || !c.value.contains("ref"))
+        throw ScriptError("'" + path + "' does not hold an object reference");
+      RuntimeContext ctx(engine_, [this](const std::string& n) { return FindAny(n); });
+      c.object = ctx.ResolveObject(c.value["ref"].get<std::string>());
+      c.kind = Cursor::Kind::Object;
+    }
+  };
+  if (r.Peek() == '@') {
+    r.Skip();
+    std::string type = r.Ident();
+    Component* found = nullptr;
+    for (bool activeOnly : {true, false}) {
+      engine_.GetWorld().ForEachNode(
+          [&](ObjectNode& n) {
+            if (found) return;
+            for (auto& comp : n.components)
+              if (comp->TypePtr() && comp->TypePtr()->IsA(type)) {
+                found = comp.get();
+                return;
+              }
+          },
+          activeOnly);
+      if (found) break;
+    }
+    if (!found) throw ScriptError("no component " + type + " in the scene");
+    c.kind = Cursor::Kind::Component;
+    c.component = found;
+    c.object = found->Object();
+  } else {
+    std::string name = r.ObjectName();
+    if (!name.empty() && name.front() == '"' && name.back() == '"' && name.size() >= 2)
+      name = name.substr(1, name.size() - 2);
+    c.object = FindAny(name);
+    if (!c.object) throw ScriptError("no object '" + name + "'");
+  }
+  while (!r.Done()) {
+    char ch = r.Peek();
+    r.Skip();
+    if (ch == ':') {
+      toObject();
+      std::string type = r.Ident();
+      c.component = c.object.GetComponent(type);
+      if (!c.component) throw ScriptError("object '" + c.object.Path() + "' has no " + type);
+      c.kind = Cursor::Kind::Component;
+      c.field = nullptr;
+      c.sub.clear();
+    } else if (ch == '.') {
+      std::string f = r.Ident();
+      if (c.kind == Cursor::Kind::Component) {
+        c.field = c.component->Type().FindField(f);
+        if (!c.field) throw ScriptError(c.component->Type().Name() + " has no field '" + f + "'");
+        c.value = c.field->write(*c.component);
+        c.kind = Cursor::Kind::Value;
+      } else if (c.kind == Cursor::Kind::Value) {
+        if (!c.value.is_object() || !c.value.contains(f)) throw ScriptError("'" + path + "': no part '" + f + "'");
+        c.value = c.value[f];
+        c.sub.emplace_back(f);
+      } else {
+        throw ScriptError("'" + path + "': a field needs a component (REF:Type.field)");
+      }
+    } else if (ch == '[') {
+      int k = r.Index();
+      if (c.kind != Cursor::Kind::Value || !c.value.is_array())
+        throw ScriptError("'" + path + "': [" + std::to_string(k) + "] needs an array");
+      if (k < 0 || k >= static_cast<int>(c.value.size()))
+        throw ScriptError("'" + path + "': index " + std::to_string(k) + " out of range (size " +
+                          std::to_string(c.value.size()) + ")");
+      c.value = c.value[static_cast<std::size_t>(k)];
+      c.sub.emplace_back(k);
+    } else {
+      throw ScriptError("unexpected '" + std::string(1, ch) + "' in '" + path + "'");
+    }
+  }
+  lastCursor_ = std::make_shared<Cursor>(c);
+  return c.kind == Cursor::Kind::Component ? c.component : nullptr;
+}
+
+SceneObject ScriptRunner::ResolveObject(const std::string& ref) {
+  ResolveComponent(ref);
+  Cursor c = *lastCursor_;
+  if (c.kind == Cursor::Kind::Value) {
+    if (!c.value.is_object() || !c.value.contains("ref"))
+      throw ScriptError("'" + ref + "' does not name an object");
+    RuntimeContext ctx(engine_, [this](const std::string& n) { return FindAny(n); });
+    return ctx.ResolveObject(c.value["ref"].get<std::string>());
+  }
+  return c.object;
+}
+
+Json ScriptRunner::ResolveValue(const std::string& path) {
+  ResolveComponent(path);
+  if (lastCursor_->kind != Cursor::Kind::Value) throw ScriptError("'" + path + "' is not a value (REF:Type.field)");
+  return lastCursor_->value;
+}
+
+Vec2 ScriptRunner::WorldToWindow(const Vec3& world) {
+  Camera* cam = Camera::Main();
+  if (!cam) throw ScriptError("the scene has no \"Main Camera\"");
+  Vec3 s = cam->WorldToScreenPoint(world);
+  Renderer::Viewport v;
+  if (renderer_) v = renderer_->GameViewport();
+  else v = {0, 0, static_cast<int>(Screen::Width()), static_cast<int>(Screen::Height())};
+  return {static_cast<float>(v.x) + s.x, static_cast<float>(v.y) + static_cast<float>(v.h) - s.y};
+}
+
+Vec3 ScriptRunner::WindowToWorld(Vec2 window) {
+  Camera* cam = Camera::Main();
+  if (!cam) throw ScriptError("the scene has no \"Main Camera\"");
+  Renderer::Viewport v;
+  if (renderer_) v = renderer_->GameViewport();
+  else v = {0, 0, static_cast<int>(Screen::Width()), static_cast<int>(Screen::Height())};
+  return cam->ScreenToWorldPoint(
+      {window.x - static_cast<float>(v.x), static_cast<float>(v.h) - (window.y - static_cast<float>(v.y)), 100});
+}
+
+Vec2 ScriptRunner::TouchPoint(const SceneObject& object) {
+  if (!object) throw ScriptError("the object no longer exists");
+  const Transform& t = object.GetTransform();
+  Vec3 at = t.position();
+  if (auto* r = object.GetComponent<RectTransform>()) {
+    Vec2 s = r->sizeDelta(), p = r->pivot();
+    at = t.TransformPoint({(0.5f - p.x) * s.x, (0.5f - p.y) * s.y, 0});
+  }
+  return WorldToWindow(at);
+}
+
+void ScriptRunner::Step(int frames) {
+  for (int i = 0; i < frames; ++i) {
+    engine_.Step();
+    if (renderer_) renderer_->Present();
+  }
+}
+
+void ScriptRunner::PointerAt(int phase, Vec2 window) {
+  RawPointer p;
+  p.phase = static_cast<RawPointer::Phase>(phase);
+  p.x = window.x;
+  p.y = window.y;
+  p.touch = true;
+  p.finger = 1;
+  EventSystem::Of(engine_).Queue(p);
+}
+
+std::vector<std::string> ScriptRunner::Split(const std::string& line) {
+  std::vector<std::string> out;
+  std::string cur;
+  bool quoted = false;
+  for (char ch : line) {
+    if (ch == '"') {
+      quoted = !quoted;
+      cur += ch;
+    } else if (std::isspace(static_cast<unsigned char>(ch)) && !quoted) {
+      if (!cur.empty()) out.push_back(cur);
+      cur.clear();
+    } else {
+      cur += ch;
+    }
+  }
+  if (quoted) throw ScriptError("unclosed quote");
+  if (!cur.empty()) out.push_back(cur);
+  return out;
+}
+
+Json ScriptRunner::ParseLiteral(const std::string& t) {
+  if (t.size() >= 2 && t.front() == '"' && t.back() == '"') return t.substr(1, t.size() - 2);
+  if (t == "true") return true;
+  if (t == "false") return false;
+  if (t == "null") return Json();
+  char* end = nullptr;
+  long long i = std::strtoll(t.c_str(), &end, 10);
+  if (end && *end == '\0' && !t.empty()) return i;
+  double d = std::strtod(t.c_str(), &end);
+  if (end && *end == '\0' && !t.empty()) return d;
+  SceneObject o = ResolveObject(t);
+  return Json{{"ref", "#" + std::to_string(o.Id())}, {"name", o.Name()}};
+}
+
+bool ScriptRunner::Compare(const Json& found, const std::string& op, const Json& lit, const std::string& text) {
+  auto order = [&](double a, double b) -> bool {
+    const double eps = 1e-4;
+    if (op == "==") return std::fabs(a - b) <= eps;
+    if (op == "!=") return std::fabs(a - b) > eps;
+    if (op == "<") return a < b - eps;
+    if (op == "<=") return a <= b + eps;
+    if (op == ">") return a > b + eps;
+    if (op == ">=") return a >= b - eps;
+    throw ScriptError("unknown comparison '" + op + "'");
+  };
+  if (found.is_number() && lit.is_number()) return order(found.get<double>(), lit.get<double>());
+  if (found.is_boolean() && lit.is_number()) return order(found.get<bool>() ? 1 : 0, lit.get<double>());
+  bool equal;
+  if (found.is_object() && found.contains("ref")) {
+    if (lit.is_string()) equal = found.value("name", "") == lit.get<std::string>();
+    else if (lit.is_object() && lit.contains("ref")) equal = found["ref"] == lit["ref"];
+    else equal = false;
+  } else if (found.is_string() && lit.is_string() && op != "==" && op != "!=") {
+    std::string a = found.get<std::string>(), b = lit.get<std::string>();
+    if (op == "<") return a < b;
+    if (op == "<=") return a <= b;
+    if (op == ">") return a > b;
+    if (op == ">=") return a >= b;
+    throw ScriptError("unknown comparison '" + op + "'");
+  } else {
+    equal = found == lit;
+  }
+  (void)text;
+  if (op == "==") return equal;
+  if (op == "!=") return !equal;
+  throw ScriptError("'" + op + "' compares numbers and strings only");
+}
+
+void ScriptRunner::Execute(const std::string& raw) {
+  auto words = Split(raw);
+  if (words.empty()) return;
+  const std::string& cmd = words[0];
+  auto need = [&](std::size_t n, const char* form) {
+    if (words.size() < n) throw ScriptError(std::string("usage: ") + form);
+  };
+  auto unquote = [](std::string s) {
+    if (s.size() >= 2 && s.front() == '"' && s.back() == '"') return s.substr(1, s.size() - 2);
+    return s;
+  };
+  auto optionAfter = [&](const std::string& key, double fallback) {
+    for (std::size_t i = 0; i + 1 < words.size(); ++i)
+      if (words[i] == key) return std::stod(words[i + 1]);
+    return fallback;
+  };
+
+  if (cmd == "start") {
+    need(2, "start SCENE");
+    if (!engine_.Scenes().Load(words[1], LoadSceneMode::Single)) throw ScriptError("unknown scene '" + words[1] + "'");
+    Step();
+    if (engine_.Scenes().Active().name != words[1]) throw ScriptError("scene '" + words[1] + "' did not load");
+  } else if (cmd == "wait") {
+    need(2, "wait SECONDS");
+    int frames = static_cast<int>(std::lround(std::stod(words[1]) / engine_.Options().fixedStep));
+    Step(frames);
+  } else if (cmd == "frames") {
+    need(2, "frames N");
+    Step(std::stoi(words[1]));
+  } else if (cmd == "key") {
+    need(2, "key back");
+    if (words[1] != "back") throw ScriptError("only 'key back' is known");
+    EventSystem::Of(engine_).QueueKey(27, true);
+    Step();
+    EventSystem::Of(engine_).QueueKey(27, false);
+  } else if (cmd == "tap") {
+    need(2, "tap REF | tap at X,Y");
+    Vec2 at;
+    if (words[1] == "at") {
+      need(3, "tap at X,Y");
+      auto comma = words[2].find(',');
+      if (comma == std::string::npos) throw ScriptError("usage: tap at X,Y");
+      at = {std::stof(words[2].substr(0, comma)), std::stof(words[2].substr(comma + 1))};
+    } else {
+      at = TouchPoint(ResolveObject(unquote(words[1])));
+    }
+    PointerAt(0, at);
+    Step();
+    PointerAt(2, at);
+    Step();
+  } else if (cmd == "press") {
+    need(2, "press REF");
+    pressAt_ = TouchPoint(ResolveObject(unquote(words[1])));
+    PointerAt(0, pressAt_);
+    Step();
+  } else if (cmd == "release") {
+    PointerAt(2, pressAt_);
+    Step();
+  } else if (cmd == "drag") {
+    need(4, "drag REF to REF [steps N] | drag REF by DX,DY [steps N]");
+    SceneObject from = ResolveObject(unquote(words[1]));
+    Vec2 a = TouchPoint(from);
+    Vec2 b;
+    if (words[2] == "to") {
+      b = TouchPoint(ResolveObject(unquote(words[3])));
+    } else if (words[2] == "by") {
+      auto comma = words[3].find(',');
+      if (comma == std::string::npos) throw ScriptError("usage: drag REF by DX,DY");
+      Vec3 w = WindowToWorld(a) + Vec3{std::stof(words[3].substr(0, comma)), std::stof(words[3].substr(comma + 1)), 0};
+      b = WorldToWindow(w);
+    } else {
+      throw ScriptError("usage: drag REF to REF | drag REF by DX,DY");
+    }
+    int steps = static_cast<int>(optionAfter("steps", 10));
+    if (steps < 1) steps = 1;
+    PointerAt(0, a);
+    Step();
+    EventSystem::Of(engine_).QueueBeginDrag();
+    for (int i = 1; i <= steps; ++i) {
+      float t = static_cast<float>(i) / static_cast<float>(steps);
+      PointerAt(1, i == steps ? b : a + (b - a) * t);
+      Step();
+    }
+    PointerAt(2, b);
+    Step();
+  } else if (cmd == "rub") {
+    need(4, "rub REF on REF [events N] [radius R]");
+    if (words[2] != "on") throw ScriptError("usage: rub REF on REF [events N] [radius R]");
+    Vec2 a = TouchPoint(ResolveObject(unquote(words[1])));
+    SceneObject target = ResolveObject(unquote(words[3]));
+    Vec2 b = TouchPoint(target);
+    int events = static_cast<int>(optionAfter("events", 20));
+    float radius = static_cast<float>(optionAfter("radius", 0.2));
+    Vec3 centre = WindowToWorld(b);
+    PointerAt(0, a);
+    Step();
+    EventSystem::Of(engine_).QueueBeginDrag();
+    PointerAt(1, b);
+    Step();
+    for (int i = 0; i < events; ++i) {
+      // Around the target on a small circle, so every move is a real drag move.
+      float ang = static_cast<float>(i) * 2.399963f;
+      float r = radius * (0.35f + 0.65f * static_cast<float>((i % 5) + 1) / 5.0f);
+      Vec3 w = centre + Vec3{std::cos(ang) * r, std::sin(ang) * r, 0};
+      PointerAt(1, WorldToWindow(w));
+      Step();
+    }
+    PointerAt(2, b);
+    Step();
+  } else if (cmd == "call") {
+    need(2, "call COMPONENT.Operation [ARG]");
+    auto dot = words[1].rfind('.');
+    if (dot == std::string::npos) throw ScriptError("usage: call COMPONENT.Operation [ARG]");
+    Component* c = ResolveComponent(words[1].substr(0, dot));
+    if (!c) throw ScriptError("'" + words[1].substr(0, dot) + "' is not a component");
+    std::string op = words[1].substr(dot + 1);
+    if (!c->Type().FindOperation(op)) throw ScriptError(c->Type().Name() + " has no operation '" + op + "'");
+    Arg arg;
+    if (words.size() > 2) {
+      Json lit = ParseLiteral(words[2]);
+      if (lit.is_boolean()) arg = lit.get<bool>();
+      else if (lit.is_number_integer()) arg = lit.get<int>();
+      else if (lit.is_number()) arg = lit.get<float>();
+      else if (lit.is_string()) arg = lit.get<std::string>();
+      else if (lit.is_object()) arg = ResolveObject(words[2]);
+    }
+    World::Guard(*c, op.c_str(), [&] { c->CallOperation(op, arg); });
+  } else if (cmd == "expect") {
+    need(2, "expect ...");
+    const std::string& what = words[1];
+    if (what == "active" || what == "inactive") {
+      need(3, "expect active REF");
+      SceneObject o = ResolveObject(unquote(words[2]));
+      bool active = o.ActiveInHierarchy();
+      if (active != (what == "active"))
+        throw ScriptError("found '" + o.Path() + "' " + (active ? "active" : "inactive"));
+    } else if (what == "value") {
+      need(5, "expect value VALUE OP LITERAL");
+      Json found = ResolveValue(words[2]);
+      Json lit = ParseLiteral(words[4]);
+      if (!Compare(found, words[3], lit, words[4])) throw ScriptError("found " + found.dump());
+    } else if (what == "setting") {
+      need(5, "expect setting KEY OP LITERAL");
+      Json lit = ParseLiteral(words[4]);
+      auto& s = engine_.Settings();
+      const std::string key = unquote(words[2]);
+      if (!s.HasKey(key)) throw ScriptError("found no stored value under '" + key + "'");
+      Json found;
+      if (lit.is_number_integer()) found = s.GetInt(key, std::numeric_limits<int>::min());
+      else if (lit.is_number()) found = s.GetFloat(key, std::nanf(""));
+      else found = s.GetString(key, "");
+      if (!Compare(found, words[3], lit, words[4])) throw ScriptError("found " + found.dump());
+    } else if (what == "log" || what == "nolog") {
+      need(3, "expect log \"TEXT\"");
+      std::string text = unquote(words[2]);
+      bool seen = false;
+      for (const auto& l : Log::LinesSince(logMark_)) seen = seen || l.find(text) != std::string::npos;
+      if (what == "log") logMark_ = Log::Mark();
+      if (seen != (what == "log"))
+        throw ScriptError(seen ? "found a line with \"" + text + "\"" : "found no line with \"" + text + "\"");
+    } else if (what == "scene") {
+      need(3, "expect scene NAME");
+      std::string now = engine_.Scenes().Active().name;
+      if (now != words[2]) throw ScriptError("found scene '" + now + "'");
+    } else if (what == "state") {
+      need(4, "expect state REF \"STATE\"");
+      SceneObject o = ResolveObject(unquote(words[2]));
+      Component* anim = o.GetComponent("Animator");
+      if (!anim) throw ScriptError("object '" + o.Path() + "' has no Animator");
+      const FieldInfo* f = anim->Type().FindField("currentState");
+      if (!f) throw ScriptError("Animator has no field 'currentState'");
+      Json state = f->write(*anim);
+      if (state != Json(unquote(words[3]))) throw ScriptError("found state " + state.dump());
+    } else {
+      throw ScriptError("unknown expectation '" + what + "'");
+    }
+  } else if (cmd == "set") {
+    need(4, "set setting KEY int|float|string VALUE | set value VALUE LITERAL");
+    if (words[1] == "setting") {
+      need(5, "set setting KEY int|float|string VALUE");
+      auto& s = engine_.Settings();
+      std::string key = unquote(words[2]);
+      if (words[3] == "int") s.SetInt(key, std::stoi(words[4]));
+      else if (words[3] == "float") s.SetFloat(key, std::stof(words[4]));
+      else if (words[3] == "string") s.SetString(key, unquote(words[4]));
+      else throw ScriptError("the type is int, float or string");
+    } else if (words[1] == "value") {
+      ResolveComponent(words[2]);
+      Cursor c = *lastCursor_;
+      if (c.kind != Cursor::Kind::Value) throw ScriptError("'" + words[2] + "' is not a value");
+      if (c.field->readOnly) throw ScriptError("'" + words[2] + "' cannot be set");
+      Json whole = c.field->write(*c.component);
+      Json* at = &whole;
+      for (const auto& k : c.sub) at = k.is_string() ? &(*at)[k.get<std::string>()] : &(*at)[k.get<std::size_t>()];
+      *at = ParseLiteral(words[3]);
+      RuntimeContext ctx(engine_, [this](const std::string& n) { return FindAny(n); });
+      try {
+        c.field->read(*c.component, whole, ctx);
+      } catch (const FieldError& e) {
+        throw ScriptError(e.what());
+      }
+    } else {
+      throw ScriptError("usage: set setting ... | set value ...");
+    }
+  } else if (cmd == "screenshot") {
+    need(2, "screenshot FILE");
+    if (!renderer_) throw ScriptError("no renderer to take a screenshot with");
+    renderer_->Draw();
+    std::string error;
+    std::string file = unquote(words[1]);
+    if (!renderer_->Screenshot(file, &error)) throw ScriptError("cannot write " + file + ": " + error);
+  } else {
+    throw ScriptError("unknown command '" + cmd + "'");
+  }
+}
+
+int ScriptRunner::RunText(const std::string& text, const std::string& name, std::string* failure) {
+  std::istringstream in(text);
+  std::string line;
+  int number = 0;
+  while (std::getline(in, line)) {
+    ++number;
+    auto hash = line.find('#');
+    std::string body = line;
+    // A '#' outside quotes starts a comment.
+    bool quoted = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+      if (line[i] == '"') quoted = !quoted;
+      if (line[i] == '#' && !quoted) {
+        body = line.substr(0, i);
+        break;
+      }
+    }
+    (void)hash;
+    try {
+      Execute(body);
+    } catch (const std::exception& e) {
+      std::string trimmed = body;
+      while (!trimmed.empty() && std::isspace(static_cast<unsigned char>(trimmed.back()))) trimmed.pop_back();
+      while (!trimmed.empty() && std::isspace(static_cast<unsigned char>(trimmed.front()))) trimmed.erase(0, 1);
+      if (failure) *failure = name + ":" + std::to_string(number) + ": " + trimmed + ": " + e.what();
+      return 1;
+    }
+  }
+  return 0;
+}
+
+int ScriptRunner::RunFile(const std::string& path, std::string* failure) {
+  std::ifstream in(path);
+  if (!in) {
+    if (failure) *failure = path + ": cannot be read";
+    return 1;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  return RunText(text.str(), path, failure);
+}
+
+}  // namespace platform

@@ -1,0 +1,327 @@
+#include "platform/render/Renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <cmath>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/input/EventSystem.h"
+#include "platform/input/Input.h"
+#include "platform/render/Camera.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/Screen.h"
+#include "platform/ui/Text.h"
+
+namespace platform {
+namespace {
+
+constexpr float kLayoutAspect = 16.0f / 9.0f;
+
+Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+struct Pt {
+  float x, y;
+};
+
+}  // namespace
+
+std::unique_ptr<Renderer> Renderer::Create(Engine& engine, const Options& options, std::string* error) {
+  std::unique_ptr<Renderer> r(new Renderer(engine, options));
+  if (!(IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG)) {
+    if (error) *error = std::string("PNG support is missing: ") + IMG_GetError();
+    return nullptr;
+  }
+  if (options.headless) {
+    r->target_ = SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (r->target_) r->renderer_ = SDL_CreateSoftwareRenderer(r->target_);
+  } else {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+      if (error) *error = SDL_GetError();
+      return nullptr;
+    }
+    r->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  options.width, options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (r->window_) {
+      Uint32 flags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+      r->renderer_ = SDL_CreateRenderer(r->window_, -1, flags);
+      if (!r->renderer_) r->renderer_ = SDL_CreateRenderer(r->window_, -1, SDL_RENDERER_SOFTWARE);
+      SDL_SetWindowMinimumSize(r->window_, 480, 270);
+    }
+  }
+  if (!r->renderer_) {
+    if (error) *error = SDL_GetError();
+    return nullptr;
+  }
+  SDL_SetRenderDrawBlendMode(r->renderer_, SDL_BLENDMODE_BLEND);
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  Renderer* raw = r.get();
+  r->hook_ = engine.AddHook(FramePhase::Render, [raw] { raw->Draw(); });
+  EventSystem::Of(engine).SetWindowMapping([raw](float x, float y) {
+    auto v = raw->viewport_;
+    return Vec2{x - static_cast<float>(v.x), static_cast<float>(v.h) - (y - static_cast<float>(v.y))};
+  });
+  r->UpdateViewport();
+  return r;
+}
+
+Renderer::Renderer(Engine& engine, const Options& options) : engine_(engine), options_(options) {}
+
+Renderer::~Renderer() {
+  engine_.RemoveHook(hook_);
+  for (auto& [k, t] : textures_)
+    if (t) SDL_DestroyTexture(t);
+  for (auto& [k, t] : texts_)
+    if (t.texture) SDL_DestroyTexture(t.texture);
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (target_) SDL_FreeSurface(target_);
+  if (window_) SDL_DestroyWindow(window_);
+}
+
+int Renderer::OutputWidth() const {
+  int w = options_.width, h = options_.height;
+  if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
+  return w;
+}
+
+int Renderer::OutputHeight() const {
+  int w = options_.width, h = options_.height;
+  if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
+  return h;
+}
+
+void Renderer::UpdateViewport() {
+  int w = OutputWidth(), h = OutputHeight();
+  Viewport v{0, 0, w, h};
+  if (h > 0 && static_cast<float>(w) / static_cast<float>(h) < kLayoutAspect - 0.001f) {
+    v.h = static_cast<int>(std::lround(static_cast<float>(w) / kLayoutAspect));
+    v.y = (h - v.h) / 2;
+  }
+  viewport_ = v;
+  Screen::SetSize(static_cast<float>(v.w), static_cast<float>(v.h));
+}
+
+void Renderer::ToggleFullscreen() {
+  if (!window_) return;
+  fullscreen_ = !fullscreen_;
+  SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+SDL_Texture* Renderer::TextureFor(const Sprite& sprite) {
+  if (!sprite || !sprite.Asset() || sprite.Asset()->file.empty()) return nullptr;
+  const std::string key = sprite.Asset()->file.string();
+  if (auto it = textures_.find(key); it != textures_.end()) return it->second;
+  SDL_Texture* t = IMG_LoadTexture(renderer_, key.c_str());
+  if (!t) Log::Write("Sprite '" + sprite.Name() + "' cannot be loaded from " + key + ": " + IMG_GetError());
+  else SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  textures_[key] = t;
+  return t;
+}
+
+void Renderer::Draw() {
+  UpdateViewport();
+  SDL_RenderSetViewport(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, 58, 40, 58, 255);
+  SDL_RenderClear(renderer_);
+  SDL_Rect vp{viewport_.x, viewport_.y, viewport_.w, viewport_.h};
+  SDL_RenderSetViewport(renderer_, &vp);
+  Camera* cam = Camera::Main();
+  Color bg = cam ? cam->backgroundColor : Color{0.95f, 0.9f, 0.97f, 1};
+  SDL_SetRenderDrawColor(renderer_, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
+  SDL_Rect all{0, 0, viewport_.w, viewport_.h};
+  SDL_RenderFillRect(renderer_, &all);
+  if (cam) {
+    auto items = DrawList::Build(engine_.GetWorld(), cam);
+    for (const auto& item : items) {
+      if (item.kind == DrawItem::Kind::Text) DrawText(item, *cam);
+      else if (item.kind != DrawItem::Kind::Collider) DrawItem(item, *cam);
+    }
+  }
+  for (auto& o : overlays_) o();
+  // Forget text pictures not drawn for a while.
+  long long frame = engine_.Frame();
+  for (auto it = texts_.begin(); it != texts_.end();) {
+    if (frame - it->second.lastUsed > 300) {
+      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      it = texts_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+void Renderer::Present() {
+  if (window_) SDL_RenderPresent(renderer_);
+}
+
+void Renderer::DrawItem(const platform::DrawItem& item, const Camera& cam) {
+  if (item.color.a <= 0.002f) return;
+  Pt p[4];
+  for (int i = 0; i < 4; ++i) {
+    Vec3 s = cam.WorldToScreenPoint(item.corners[static_cast<std::size_t>(i)]);
+    p[i] = {s.x, static_cast<float>(viewport_.h) - s.y};
+  }
+  SDL_Texture* tex = item.sprite ? TextureFor(item.sprite) : nullptr;
+  if (item.sprite && !tex) return;
+  SDL_Color c{Byte(item.color.r), Byte(item.color.g), Byte(item.color.b), Byte(item.color.a)};
+  float ex = p[1].x - p[0].x, ey = p[1].y - p[0].y;  // along the bottom edge
+  float fx = p[3].x - p[0].x, fy = p[3].y - p[0].y;  // up the left edge
+  float w = std::sqrt(ex * ex + ey * ey), h = std::sqrt(fx * fx + fy * fy);
+  if (w < 0.01f || h < 0.01f) return;
+  bool rectangular = std::fabs(ex * fx + ey * fy) < 0.01f * w * h;
+  if (tex && rectangular) {
+    // A rotated rectangle: the same call a plain SDL loop makes.
+    float cx = (p[0].x + p[2].x) / 2, cy = (p[0].y + p[2].y) / 2;
+    double angle = std::atan2(ey, ex) * 180.0 / M_PI;
+    int flip = 0;
+    bool mirrored = (ex * fy - ey * fx) > 0;  // up edge points down on screen
+    if (mirrored != item.flipY) flip |= SDL_FLIP_VERTICAL;
+    if (item.flipX) flip |= SDL_FLIP_HORIZONTAL;
+    SDL_FRect dst{cx - w / 2, cy - h / 2, w, h};
+    SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(tex, c.a);
+    SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+    return;
+  }
+  float u0 = item.flipX ? 1.0f : 0.0f, u1 = 1.0f - u0;
+  float v0 = item.flipY ? 0.0f : 1.0f, v1 = 1.0f - v0;
+  SDL_Vertex v[4] = {{{p[0].x, p[0].y}, c, {u0, v0}},
+                     {{p[1].x, p[1].y}, c, {u1, v0}},
+                     {{p[2].x, p[2].y}, c, {u1, v1}},
+                     {{p[3].x, p[3].y}, c, {u0, v1}}};
+  const int idx[6] = {0, 1, 2, 0, 2, 3};
+  if (tex) {
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+  }
+  SDL_RenderGeometry(renderer_, tex, v, 4, idx, 6);
+}
+
+void Renderer::DrawText(const platform::DrawItem& item, const Camera& cam) {
+  auto* text = static_cast<const Text*>(item.component);
+  if (!text || text->text.empty() || item.color.a <= 0.002f) return;
+  Pt p[4];
+  for (int i = 0; i < 4; ++i) {
+    Vec3 s = cam.WorldToScreenPoint(item.corners[static_cast<std::size_t>(i)]);
+    p[i] = {s.x, static_cast<float>(viewport_.h) - s.y};
+  }
+  float ex = p[1].x - p[0].x, ey = p[1].y - p[0].y;
+  float w = std::sqrt(ex * ex + ey * ey);
+  float fx = p[3].x - p[0].x, fy = p[3].y - p[0].y;
+  float h = std::sqrt(fx * fx + fy * fy);
+  if (w < 1 || h < 1) return;
+  float upp = cam.UnitsPerPixel();
+  int size = static_cast<int>(std::lround(text->fontSize * item.worldPerLayout / (upp > 0 ? upp : 1)));
+  if (size < 4) return;
+  int align = static_cast<int>(text->alignment);
+  TextKey key{text->text, size, text->bold, static_cast<int>(w), align};
+  auto it = texts_.find(key);
+  if (it == texts_.end()) {
+    TextTexture tt;
+    if (TTF_Font* font = fonts_.Get(size, text->bold)) {
+      TTF_SetFontWrappedAlign(font, align == 0 ? TTF_WRAPPED_ALIGN_LEFT
+                                               : (align == 2 ? TTF_WRAPPED_ALIGN_RIGHT : TTF_WRAPPED_ALIGN_CENTER));
+      SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, text->text.c_str(), SDL_Color{255, 255, 255, 255},
+                                                      static_cast<Uint32>(w));
+      if (s) {
+        tt.texture = SDL_CreateTextureFromSurface(renderer_, s);
+        tt.w = s->w;
+        tt.h = s->h;
+        SDL_FreeSurface(s);
+        if (tt.texture) SDL_SetTextureBlendMode(tt.texture, SDL_BLENDMODE_BLEND);
+      }
+    }
+    it = texts_.emplace(key, tt).first;
+  }
+  it->second.lastUsed = engine_.Frame();
+  if (!it->second.texture) return;
+  float ux = ex / w, uy = ey / w;
+  float tw = static_cast<float>(it->second.w), th = static_cast<float>(it->second.h);
+  float off = align == 0 ? -w / 2 + tw / 2 : (align == 2 ? w / 2 - tw / 2 : 0);
+  float cx = (p[0].x + p[2].x) / 2 + ux * off, cy = (p[0].y + p[2].y) / 2 + uy * off;
+  SDL_FRect dst{cx - tw / 2, cy - th / 2, tw, th};
+  SDL_SetTextureColorMod(it->second.texture, Byte(item.color.r), Byte(item.color.g), Byte(item.color.b));
+  SDL_SetTextureAlphaMod(it->second.texture, Byte(item.color.a));
+  SDL_RenderCopyExF(renderer_, it->second.texture, nullptr, &dst, std::atan2(ey, ex) * 180.0 / M_PI, nullptr,
+                    SDL_FLIP_NONE);
+}
+
+bool Renderer::PumpEvents() {
+  EventSystem& es = EventSystem::Of(engine_);
+  bool open = true;
+  int winW = 1, winH = 1;
+  if (window_) SDL_GetWindowSize(window_, &winW, &winH);
+  float sx = static_cast<float>(OutputWidth()) / static_cast<float>(winW > 0 ? winW : 1);
+  float sy = static_cast<float>(OutputHeight()) / static_cast<float>(winH > 0 ? winH : 1);
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT: open = false; break;
+      case SDL_KEYDOWN:
+        if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) ToggleFullscreen();
+        if ((e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) && !e.key.repeat)
+          es.QueueKey(Input::kBackKey, true);
+        break;
+      case SDL_KEYUP:
+        if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) es.QueueKey(Input::kBackKey, false);
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+        es.Queue({e.type == SDL_MOUSEBUTTONDOWN ? RawPointer::Phase::Down : RawPointer::Phase::Up,
+                  static_cast<float>(e.button.x) * sx, static_cast<float>(e.button.y) * sy, false, 0});
+        break;
+      case SDL_MOUSEMOTION:
+        if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+        es.Queue({RawPointer::Phase::Move, static_cast<float>(e.motion.x) * sx, static_cast<float>(e.motion.y) * sy,
+                  false, 0});
+        break;
+      case SDL_FINGERDOWN:
+      case SDL_FINGERMOTION:
+      case SDL_FINGERUP: {
+        RawPointer::Phase ph = e.type == SDL_FINGERDOWN ? RawPointer::Phase::Down
+                               : e.type == SDL_FINGERUP ? RawPointer::Phase::Up
+                                                        : RawPointer::Phase::Move;
+        es.Queue({ph, e.tfinger.x * static_cast<float>(OutputWidth()), e.tfinger.y * static_cast<float>(OutputHeight()),
+                  true, static_cast<std::int64_t>(e.tfinger.fingerId)});
+        break;
+      }
+      default: break;
+    }
+    for (auto& l : eventListeners_) l(&e);
+  }
+  return open;
+}
+
+bool Renderer::ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) const {
+  width = OutputWidth();
+  height = OutputHeight();
+  rgba.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0);
+  SDL_RenderSetViewport(renderer_, nullptr);
+  int rc = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ABGR8888, rgba.data(), width * 4);
+  return rc == 0;
+}
+
+bool Renderer::Screenshot(const std::string& path, std::string* error) const {
+  std::vector<std::uint8_t> px;
+  int w = 0, h = 0;
+  if (!ReadPixels(px, w, h)) {
+    if (error) *error = SDL_GetError();
+    return false;
+  }
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ABGR8888);
+  if (!s) {
+    if (error) *error = SDL_GetError();
+    return false;
+  }
+  int rc = IMG_SavePNG(s, path.c_str());
+  SDL_FreeSurface(s);
+  if (rc != 0 && error) *error = IMG_GetError();
+  return rc == 0;
+}
+
+}  // namespace platform

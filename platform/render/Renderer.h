@@ -1,0 +1,102 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "platform/render/DrawItem.h"
+#include "platform/render/FontLibrary.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Surface;
+
+namespace platform {
+
+class Engine;
+class Camera;
+
+// Draws the frame with SDL2: a resizable window (F11 full screen), or headless with the
+// software renderer into an offscreen picture, which makes screenshots identical from
+// run to run. Keeps the 16:9 layout: wider windows see more at the sides, narrower
+// ones get bars above and below.
+class Renderer {
+ public:
+  struct Options {
+    bool headless = true;
+    int width = 1280;
+    int height = 720;
+    std::string title = "Sleepover";
+    bool vsync = true;
+  };
+  // Null, with the reason in `error`, when no window or renderer can be made.
+  static std::unique_ptr<Renderer> Create(Engine& engine, const Options& options, std::string* error);
+  ~Renderer();
+
+  // Draws the current frame (hooked into the engine's render step by Create).
+  void Draw();
+  // Window events into the event system; returns false once the window was closed.
+  bool PumpEvents();
+  bool Screenshot(const std::string& path, std::string* error) const;
+  // The last drawn frame as RGBA rows, top row first.
+  bool ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) const;
+
+  SDL_Renderer* Sdl() const { return renderer_; }
+  int OutputWidth() const;
+  int OutputHeight() const;
+  bool Headless() const { return options_.headless; }
+  void ToggleFullscreen();
+  // Runs after the scene is drawn, before the frame is shown (GUI pass, ad overlay).
+  void AddOverlay(std::function<void()> draw) { overlays_.push_back(std::move(draw)); }
+  // Sees every window event (the developer overlay's GUI wants them).
+  void AddEventListener(std::function<void(const void* sdlEvent)> l) { eventListeners_.push_back(std::move(l)); }
+  // Pixel rectangle of the game area inside the output.
+  struct Viewport {
+    int x = 0, y = 0, w = 1280, h = 720;
+  };
+  Viewport GameViewport() const { return viewport_; }
+  SDL_Texture* TextureFor(const Sprite& sprite);
+  FontLibrary& Fonts() { return fonts_; }
+  void Present();
+
+ private:
+  Renderer(Engine& engine, const Options& options);
+  void UpdateViewport();
+  void DrawItem(const platform::DrawItem& item, const Camera& cam);
+  void DrawText(const platform::DrawItem& item, const Camera& cam);
+
+  Engine& engine_;
+  Options options_;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Surface* target_ = nullptr;
+  Viewport viewport_;
+  bool fullscreen_ = false;
+  std::map<std::string, SDL_Texture*> textures_;
+  struct TextKey {
+    std::string text;
+    int size;
+    bool bold;
+    int wrap;
+    int align;
+    bool operator<(const TextKey& o) const {
+      return std::tie(text, size, bold, wrap, align) < std::tie(o.text, o.size, o.bold, o.wrap, o.align);
+    }
+  };
+  struct TextTexture {
+    SDL_Texture* texture = nullptr;
+    int w = 0, h = 0;
+    long long lastUsed = 0;
+  };
+  std::map<TextKey, TextTexture> texts_;
+  FontLibrary fonts_;
+  std::vector<std::function<void()>> overlays_;
+  std::vector<std::function<void(const void*)>> eventListeners_;
+  int hook_ = 0;
+};
+
+}  // namespace platform
