@@ -371,19 +371,22 @@ def bg_modes():
     d.add(wall_stripes(d, WHITE, 560, 100, 46, 0.35))
     d.add(floor_wood(d, 580, "#f0c89c", bottom))
     d.add(baseboard(d, 580, WHITE))
-    # toy shelves at the sides
-    for sx in (20, 1390):
+    # toy shelves at the sides (inside the 16:9 view), hanging paper stars
+    for sx in (150, 1260):
         d.add(shelf(d, sx, 250, 150, [books(d, sx + 14, 250, [PINK, SUN, MINT, LILAC])]))
         d.add(shelf(d, sx, 420, 150, [jar(d, sx + 30, 356, 80, 64, "".join(circle(sx + 48 + i * 22, 394 - (i % 2) * 14, 10, c, INK, SW_SMALL)
                                                                           for i, c in enumerate((PINK, SUN, SKY))))]))
+    for x, y, c in ((40, 200, SUN), (90, 320, PINK), (1470, 210, SUN), (1520, 330, SKY)):
+        d.add(line([(x, 0), (x, y - 30)], INK_SOFT, SW_SMALL))
+        d.add(path(rounded_poly_path(star_points(x, y, 32, 15), 5), d.soft(soft_col(c, top, 0.15), 0.3), INK, SW))
     d.add(fairy_lights(d, 150, 1410, 20, 46, 16))
     d.add(rug(d, 780, 650, 560, 56, "#bfe3ff", "#8fd0ff"))
     # toys on the floor at the edges
     d.add(g([shadow(d, 0, 60, 80, 12), rect(-60, -30, 120, 90, 18, d.soft(CORAL, 0.3), INK, SW),
-             rect(-60, -46, 120, 30, 14, d.soft(SUN, 0.3), INK, SW), star_deco(0, 16, 22, WHITE)], transform="translate(120 600)"))
+             rect(-60, -46, 120, 30, 14, d.soft(SUN, 0.3), INK, SW), star_deco(0, 16, 22, WHITE)], transform="translate(190 604)"))
     d.add(g([shadow(d, 0, 52, 60, 10), circle(0, 0, 52, d.soft(SKY, 0.3), INK, SW),
              path("M-52 0 Q0 -30 52 0", None, INK, SW_SMALL), path("M-40 -34 Q0 0 40 -34", None, INK, SW_SMALL)],
-            transform="translate(1450 610)"))
+            transform="translate(1370 612)"))
     return d
 
 

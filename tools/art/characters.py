@@ -187,8 +187,8 @@ def hair_layer(d, c, sw, spa=False):
         shine = "".join([path("M-60 -100 Q-20 -116 30 -110", None, hi, sw * 1.2),
                          path("M-122 40 Q-124 100 -118 170", None, hi, sw * 0.9),
                          path("M122 40 Q124 100 118 170", None, hi, sw * 0.9)])
-        clip_star = "".join([poly(star_points(78, -78, 22, 10), d.soft(c["tie"], 0.3), INK, sw),
-                             circle(74, -84, 4, WHITE, None, 0, ' opacity="0.8"')])
+        clip_star = "".join([path(rounded_poly_path(star_points(78, -80, 27, 12.5), 3), d.soft(c["tie"], 0.3), INK, sw * 0.7),
+                             circle(72, -88, 4, WHITE, None, 0, ' opacity="0.8"')])
         return _hair_group(d, c, sw, [back], fringe_fill, fringe_edge, over_masked=shine, over=clip_star, spa=spa)
     if s == "bob":
         back = ["M-60 96 L-100 110 C-128 120 -160 110 -160 74 C-160 30 -150 -20 -140 -60 C-122 -120 -64 -140 0 -140 "

@@ -338,18 +338,20 @@ def tv(d, cx, cy, w, h, screen):
 
 
 def ui_quit_panel():
-    d = Doc(640, 420, "ui_quit_panel")
-    d.add(panel(d, 10, 10, 620, 390, "#fff1f6", 48, PINK))
+    """Quit dialog: the question and a picture on top, room for ui_yes / ui_no centred
+    at (200, 360) and (440, 360)."""
+    d = Doc(640, 460, "ui_quit_panel")
+    d.add(panel(d, 10, 10, 620, 430, "#fff1f6", 48, PINK))
     d.add(text(320, 92, "Leave the game?", 52, INK))
-    # a door with an arrow stepping out; the buttons ui_yes / ui_no go at the bottom
-    d.add(shadow(d, 320, 300, 100, 12, 0.2))
-    d.add(rect(262, 132, 116, 166, 18, d.soft(SKY, 0.3), INK, SW))
-    d.add(rect(278, 148, 84, 150, 12, d.soft(WOOD, 0.25), INK, SW))
-    d.add(circle(346, 226, 7, SUN, INK, SW_SMALL))
-    d.add(rect(292, 164, 56, 40, 10, light(WOOD, 0.35), INK, SW_SMALL))
-    d.add(i_arrow(430, 222, 0.8))
-    d.add(poly(star_points(192, 176, 20, 9), d.soft(SUN, 0.3), INK, SW_SMALL))
-    d.add(path(sparkle_path(470, 150, 14), "#ffd6e6", None, 0))
+    # a door with an arrow stepping out
+    d.add(shadow(d, 320, 252, 90, 10, 0.2))
+    d.add(rect(274, 118, 92, 134, 16, d.soft(SKY, 0.3), INK, SW))
+    d.add(rect(287, 131, 66, 121, 10, d.soft(WOOD, 0.25), INK, SW))
+    d.add(circle(341, 196, 6, SUN, INK, SW_SMALL))
+    d.add(rect(298, 144, 44, 32, 8, light(WOOD, 0.35), INK, SW_SMALL))
+    d.add(i_arrow(414, 190, 0.65))
+    d.add(poly(star_points(214, 170, 18, 8), d.soft(SUN, 0.3), INK, SW_SMALL))
+    d.add(path(sparkle_path(468, 138, 13), "#ffd6e6", None, 0))
     return d
 
 
@@ -358,28 +360,30 @@ def tv_play_screen(d):
 
 
 def ui_video_offer():
-    d = Doc(600, 440, "ui_video_offer")
-    d.add(panel(d, 10, 10, 580, 420, "#f1fbff", 48, SKY))
-    # TV with a play sign, an arrow and a gift: "watch a video, get a present"
-    d.add(tv(d, 200, 210, 220, 170, tv_play_screen(d)))
-    d.add(i_play(206, 210, 1.05))
-    d.add(i_arrow(350, 212, 0.7))
-    d.add(gift(d, 466, 214, 1.0, PINK, SUN))
-    d.add(path(sparkle_path(520, 130, 18), SUN, None, 0))
-    d.add(path(sparkle_path(420, 140, 11), SUN, None, 0))
+    """Video offer: "watch a video, get a present"; ui_watch goes at (300, 390),
+    ui_close on the top-right corner (560, 40)."""
+    d = Doc(600, 480, "ui_video_offer")
+    d.add(panel(d, 10, 10, 580, 460, "#f1fbff", 48, SKY))
+    d.add(tv(d, 200, 200, 220, 160, tv_play_screen(d)))
+    d.add(i_play(206, 200, 1.0))
+    d.add(i_arrow(350, 204, 0.7))
+    d.add(gift(d, 466, 208, 1.0, PINK, SUN))
+    d.add(path(sparkle_path(522, 118, 18), SUN, None, 0))
+    d.add(path(sparkle_path(420, 128, 11), SUN, None, 0))
     return d
 
 
 def ui_no_video():
-    d = Doc(600, 440, "ui_no_video")
-    d.add(panel(d, 10, 10, 580, 420, "#f6f1ff", 48, LILAC))
-    # a sleeping TV: no video right now, try later
-    d.add(tv(d, 270, 220, 260, 190, d.lin([(0, "#8f86d6"), (1, "#6a60b8")])))
-    d.add(path("M210 214 Q228 230 246 214", None, WHITE, SW))
-    d.add(path("M294 214 Q312 230 330 214", None, WHITE, SW))
-    d.add(path("M254 256 Q270 266 286 256", None, WHITE, SW))
-    d.add(ellipse(200, 244, 12, 7, ROSE, None, 0, ' opacity="0.6"'))
-    d.add(ellipse(340, 244, 12, 7, ROSE, None, 0, ' opacity="0.6"'))
+    """No video right now: a sleeping TV; ui_close on the top-right corner (560, 40)
+    or an ok button (ui_yes) at (300, 390)."""
+    d = Doc(600, 480, "ui_no_video")
+    d.add(panel(d, 10, 10, 580, 460, "#f6f1ff", 48, LILAC))
+    d.add(tv(d, 270, 210, 260, 180, d.lin([(0, "#8f86d6"), (1, "#6a60b8")])))
+    d.add(path("M210 204 Q228 220 246 204", None, WHITE, SW))
+    d.add(path("M294 204 Q312 220 330 204", None, WHITE, SW))
+    d.add(path("M254 246 Q270 256 286 246", None, WHITE, SW))
+    d.add(ellipse(200, 234, 12, 7, ROSE, None, 0, ' opacity="0.6"'))
+    d.add(ellipse(340, 234, 12, 7, ROSE, None, 0, ' opacity="0.6"'))
     for x, y, s in ((440, 170, 64), (492, 116, 48), (532, 74, 36)):
         d.add(sticker_text(x, y, "z", s, fill=WHITE, rim=INK, rim_w=5, shadow_dy=3))
     return d
