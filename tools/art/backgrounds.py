@@ -282,16 +282,16 @@ def bg_title():
     for _ in range(26):
         d.add(path(sparkle_path(rnd.uniform(20, W - 20), rnd.uniform(20, 300), rnd.uniform(6, 13)), "#fff6d0", None, 0, ' opacity="0.9"'))
     # big soft moon
-    d.add(circle(1270, 150, 120, d.rad([(0, "#fff6d8", 0.6), (1, "#fff6d8", 0)]), None, 0))
-    d.add(circle(1270, 150, 62, d.soft("#fff1b8", 0.4), INK, SW))
-    d.add(circle(1250, 136, 10, "#f5dd8a", None, 0) + circle(1292, 170, 7, "#f5dd8a", None, 0))
-    for cx, cy, w_, h_ in ((260, 150, 300, 90), (700, 90, 220, 60), (1040, 250, 260, 70), (1460, 300, 240, 70)):
+    d.add(circle(1370, 110, 110, d.rad([(0, "#fff6d8", 0.6), (1, "#fff6d8", 0)]), None, 0))
+    d.add(circle(1370, 110, 56, d.soft("#fff1b8", 0.4), INK, SW))
+    d.add(circle(1352, 98, 9, "#f5dd8a", None, 0) + circle(1390, 128, 6, "#f5dd8a", None, 0))
+    for cx, cy, w_, h_ in ((240, 150, 300, 90), (700, 90, 220, 60), (980, 250, 240, 66), (1480, 300, 220, 66)):
         d.add(path(cloud_path(cx, cy, w_, h_), d.lin([(0, WHITE), (1, "#fbe9f5")]), INK, SW, ' opacity="0.95"'))
     # hills
     d.add(path("M-10 520 Q300 420 640 500 Q980 580 1300 470 Q1450 430 1570 470 L1570 730 L-10 730Z", d.lin([(0, "#b8ecc2"), (1, "#8fd9a6")]), INK, SW))
     d.add(path("M-10 600 Q400 540 800 610 Q1200 670 1570 590 L1570 730 L-10 730Z", d.lin([(0, "#a2e3b3"), (1, "#79cf97")]), INK, SW))
     # the house where the sleepover is, at the right
-    hx, hy = 1210, 520
+    hx, hy = 1100, 520
     d.add(shadow(d, hx + 130, hy + 4, 180, 18))
     d.add(rect(hx, hy - 190, 260, 190, 16, d.soft("#fff1e0", 0.3), INK, SW))
     d.add(path(rounded_poly_path([(hx - 34, hy - 180), (hx + 130, hy - 320), (hx + 294, hy - 180)], 16), d.soft("#ff8fa8", 0.3), INK, SW))
@@ -302,7 +302,7 @@ def bg_title():
     d.add(rect(hx + 104, hy - 90, 52, 90, 18, d.soft("#b07a52", 0.2), INK, SW))
     d.add(circle(hx + 144, hy - 44, 5, SUN, None, 0))
     # a tree at the left
-    tx, ty = 190, 560
+    tx, ty = 260, 560
     d.add(shadow(d, tx, ty + 4, 110, 16))
     d.add(rect(tx - 20, ty - 130, 40, 136, 14, d.soft("#b07a52", 0.2), INK, SW))
     d.add(union([U_circle(tx, ty - 220, 90), U_circle(tx - 80, ty - 160, 64), U_circle(tx + 80, ty - 160, 64), U_circle(tx, ty - 140, 70)],
