@@ -6,7 +6,7 @@
 # - every clip in sound/index.json exists, peaks below -3 dBFS, lasts what the
 #   index says; cues are under 1.2 s (the fanfare under 2.5 s); music loops last
 #   20 to 40 s and their last sample meets their first;
-# - every clip named by the arrays and sources exists; the spec's indices are
+# - every clip named by the arrays and sources exists; the levels' indices are
 #   covered (particleClips up to 7, clips up to 11, BGMClips 0 and 1).
 cmake_minimum_required(VERSION 3.22)
 set(_errors "")
@@ -152,7 +152,7 @@ foreach(_arr clips particleClips BGMClips)
   set(_need_particleClips 8)
   set(_need_BGMClips 2)
   if(_n LESS _need_${_arr})
-    _err("array ${_arr} has ${_n} clips, the spec needs ${_need_${_arr}}")
+    _err("array ${_arr} has ${_n} clips, the levels need ${_need_${_arr}}")
   endif()
 endforeach()
 

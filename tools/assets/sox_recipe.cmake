@@ -47,7 +47,8 @@ endfunction()
 
 # Runs sox with the list of arguments ARGN; fails on an error or a clipping warning.
 function(_sox)
-  execute_process(COMMAND ${SOX} -V2 ${ARGN}
+  # -R seeds sox's noise and dither the same way every run, so builds are repeatable.
+  execute_process(COMMAND ${SOX} -R -V2 ${ARGN}
     RESULT_VARIABLE _rc OUTPUT_VARIABLE _o ERROR_VARIABLE _e)
   if(NOT _rc EQUAL 0)
     string(REPLACE ";" " " _cmd "${ARGN}")
