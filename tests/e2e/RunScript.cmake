@@ -1,0 +1,11 @@
+# Runs one automation script headless from a fresh data folder.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK}/data ${WORK}/pictures)
+execute_process(COMMAND ${GAME} --headless --seed 7 --data-dir ${WORK}/data --pictures-dir ${WORK}/pictures
+                        --script ${SCRIPT}
+                WORKING_DIRECTORY ${WORK} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+file(WRITE ${WORK}/log.txt "${err}")
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "script failed (${rc}): ${out}\n--- log tail ---\n${err}")
+endif()
+message(STATUS "${out}")

@@ -1,0 +1,135 @@
+#include "platform/automation/ScriptRunner.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/render/Renderer.h"
+#include "tests/support/Probe.h"
+#include "tests/support/TestEngine.h"
+
+using platform::SceneObject;
+using testing_support::Probe;
+
+namespace {
+
+const char* kScene = R"({ "objects": [
+  { "name": "Main Camera", "position": [0, 0, -10], "components": [ {"type": "Camera"} ] },
+  { "id": "log", "name": "Log", "components": [ {"type": "Probe", "label": "log", "targets": [ {"ref": "piece"}, {"ref": "spot"} ]} ] },
+  { "name": "Canvas", "components": [ {"type": "Canvas"}, {"type": "RectTransform"} ], "children": [
+    { "name": "Go", "position": [-400, 0], "components": [ {"type": "RectTransform", "size": [160, 160]}, {"type": "Image"},
+        {"type": "Button", "onClick": [ {"target": {"ref": "log"}, "component": "Probe", "op": "Add", "arg": 1} ]} ] },
+    { "id": "piece", "name": "Piece", "position": [0, 0], "components": [ {"type": "RectTransform", "size": [120, 120]}, {"type": "Image"},
+        {"type": "EventTrigger",
+         "onBeginDrag": [ {"target": {"ref": "log"}, "component": "Probe", "op": "SetLabel", "arg": "dragging"} ],
+         "onDrag": [ {"target": {"ref": "log"}, "component": "Probe", "op": "Add", "arg": 10} ] } ] },
+    { "id": "spot", "name": "Spot", "position": [300, 100], "components": [ {"type": "RectTransform", "size": [80, 80]} ] },
+    { "name": "Sleeper", "active": false }
+  ] } ] })";
+
+class ScriptRunnerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testing_support::RegisterProbe();
+    engine.WriteScene("S", kScene);
+    engine.WriteScene("Other", R"({ "objects": [ { "name": "Main Camera", "components": [ {"type": "Camera"} ] } ] })");
+    std::string error;
+    renderer = platform::Renderer::Create(*engine, {}, &error);
+    ASSERT_TRUE(renderer) << error;
+    runner = std::make_unique<platform::ScriptRunner>(*engine, renderer.get());
+  }
+  int Run(const std::string& text, std::string* failure = nullptr) {
+    std::string f;
+    int rc = runner->RunText(text, "t.txt", &f);
+    if (failure) *failure = f;
+    return rc;
+  }
+  testing_support::TestEngine engine;
+  std::unique_ptr<platform::Renderer> renderer;
+  std::unique_ptr<platform::ScriptRunner> runner;
+};
+
+TEST_F(ScriptRunnerTest, EveryCommandWorksOnARealScene) {
+  auto shot = (engine.Dir() / "shot.png").string();
+  std::string script = R"(# comments and blank lines are fine
+
+start S
+expect scene S
+tap Go               # a button
+expect value Log:Probe.count == 1
+tap Canvas/Go
+expect value @Probe.count >= 2
+drag Piece to Spot steps 4
+expect value Log:Probe.label == "dragging"
+expect value Log:Probe.count == 42
+expect value Piece:Transform.position.x == 0
+rub Go on Piece events 3
+drag Piece by 1,0 steps 2
+expect value Log:Probe.count == 62
+press Go
+release
+expect value Log:Probe.count == 63
+call Log:Probe.Add 7
+call @Probe.SetLabel "named"
+expect value @Probe.label == "named"
+expect value @Probe.targets[1] == Spot
+expect active @Probe.targets[0]
+expect inactive Sleeper
+set value Log:Probe.speed 2.5
+expect value Log:Probe.speed > 2.4
+set value Log:Probe.offset.y 3
+expect value Log:Probe.offset.y == 3
+set setting isLocked int 2
+expect setting isLocked == 2
+set setting Level string "11"
+expect setting Level == "11"
+call Log:Probe.Ping
+wait 0.5
+frames 3
+key back
+screenshot )" + shot + R"(
+start Other
+expect scene Other
+)";
+  std::string failure;
+  EXPECT_EQ(Run(script, &failure), 0) << failure;
+  EXPECT_TRUE(std::filesystem::exists(shot));
+}
+
+TEST_F(ScriptRunnerTest, LogExpectationsLookSinceThePreviousOne) {
+  std::string failure;
+  platform::Log::Write("first thing");
+  EXPECT_EQ(Run("expect log \"first\"\nexpect nolog \"first\"\n", &failure), 0) << failure;
+  EXPECT_EQ(Run("expect log \"first\"\n", &failure), 1);
+  EXPECT_EQ(failure, "t.txt:1: expect log \"first\": found no line with \"first\"");
+}
+
+struct Failing {
+  const char* script;
+  const char* message;
+};
+
+class ScriptFailures : public ScriptRunnerTest, public ::testing::WithParamInterface<Failing> {};
+
+TEST_P(ScriptFailures, NameTheLineTheCommandAndWhatWasFound) {
+  std::string failure;
+  EXPECT_EQ(Run(std::string("start S\n") + GetParam().script, &failure), 1);
+  EXPECT_EQ(failure, GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ScriptFailures,
+    ::testing::Values(
+        Failing{"expect value Log:Probe.count == 5", "t.txt:2: expect value Log:Probe.count == 5: found 0"},
+        Failing{"expect active Sleeper", "t.txt:2: expect active Sleeper: found 'Canvas/Sleeper' inactive"},
+        Failing{"tap Nobody", "t.txt:2: tap Nobody: no object 'Nobody'"},
+        Failing{"expect value Log:Nope.count == 1", "t.txt:2: expect value Log:Nope.count == 1: object 'Log' has no Nope"},
+        Failing{"expect value Log:Probe.colour == 1",
+                "t.txt:2: expect value Log:Probe.colour == 1: Probe has no field 'colour'"},
+        Failing{"expect value @Probe.targets[5] == Spot",
+                "t.txt:2: expect value @Probe.targets[5] == Spot: '@Probe.targets[5]': index 5 out of range (size 2)"},
+        Failing{"expect scene Other", "t.txt:2: expect scene Other: found scene 'S'"},
+        Failing{"expect setting Money == 87", "t.txt:2: expect setting Money == 87: found no stored value under 'Money'"},
+        Failing{"call Log:Probe.Fly", "t.txt:2: call Log:Probe.Fly: Probe has no operation 'Fly'"},
+        Failing{"jump Go", "t.txt:2: jump Go: unknown command 'jump'"},
+        Failing{"start Nowhere", "t.txt:2: start Nowhere: unknown scene 'Nowhere'"}));
+
+}  // namespace
