@@ -5,6 +5,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Transform.h"
+#include "platform/tools/SpriteGallery.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
@@ -34,6 +35,7 @@ void RegisterPlatformTypes() {
   r.Register<ScrollRect>();
   r.Register<EventTrigger>();
   r.Register<BoxCollider2D>();
+  r.Register<SpriteGallery>();
 }
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/reflect/FieldCodec.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/scene/ResourceStore.h"
@@ -300,7 +301,13 @@ SceneObject SceneBuilder::Clone(Engine& engine, const SceneObject& original, con
   if (!original) throw MissingObjectError("cannot clone an object that no longer exists");
   Json tree = Snapshot(original, !parent);
   Builder b(engine, "clone of '" + original.Path() + "'");
-  auto roots = b.BuildAll(Json::array({tree}));
+  std::vector<std::shared_ptr<ObjectNode>> roots;
+  try {
+    roots = b.BuildAll(Json::array({tree}));
+  } catch (const SceneError& e) {
+    Log::Write(std::string("Instantiate: ") + e.what());
+    return {};
+  }
   AttachBuilt(engine, roots[0], parent);
   return SceneObject(roots[0]);
 }
@@ -308,7 +315,13 @@ SceneObject SceneBuilder::Clone(Engine& engine, const SceneObject& original, con
 SceneObject SceneBuilder::Spawn(Engine& engine, const Prefab& prefab, const SceneObject& parent) {
   if (!prefab) return {};
   Builder b(engine, "template '" + prefab.Path() + "'");
-  auto roots = b.BuildAll(Json::array({prefab.Root()}));
+  std::vector<std::shared_ptr<ObjectNode>> roots;
+  try {
+    roots = b.BuildAll(Json::array({prefab.Root()}));
+  } catch (const SceneError& e) {
+    Log::Write(std::string("Instantiate: ") + e.what());
+    return {};
+  }
   AttachBuilt(engine, roots[0], parent);
   return SceneObject(roots[0]);
 }

@@ -1,0 +1,74 @@
+#include "platform/tools/SpriteGallery.h"
+
+#include "platform/core/Engine.h"
+#include "platform/reflect/TypeBuilder.h"
+#include "platform/reflect/TypeRegistry.h"
+#include "platform/scene/Transform.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace platform {
+
+void SpriteGallery::Reflect(TypeBuilder<SpriteGallery>& t) {
+  t.Field("columns", &SpriteGallery::columns)
+      .Field("rows", &SpriteGallery::rows)
+      .Field("cellWidth", &SpriteGallery::cellWidth)
+      .Field("cellHeight", &SpriteGallery::cellHeight)
+      .Field("page", &SpriteGallery::page)
+      .Op("ShowPage", &SpriteGallery::ShowPage)
+      .Op("NextPage", &SpriteGallery::NextPage);
+}
+
+int SpriteGallery::PageCount() const {
+  int per = columns * rows;
+  int n = static_cast<int>(Engine::Current().Assets().SpriteCount());
+  return per > 0 ? (n + per - 1) / per : 0;
+}
+
+void SpriteGallery::Start() { ShowPage(page); }
+
+void SpriteGallery::NextPage() {
+  int count = PageCount();
+  ShowPage(count ? (page + 1) % count : 0);
+}
+
+void SpriteGallery::ShowPage(int p) {
+  for (auto& c : cells_) SceneObject::Destroy(c);
+  cells_.clear();
+  page = p;
+  auto names = Engine::Current().Assets().SpriteNames();
+  int per = columns * rows;
+  for (int i = 0; i < per; ++i) {
+    std::size_t index = static_cast<std::size_t>(p * per + i);
+    if (index >= names.size()) break;
+    int col = i % columns, row = i / columns;
+    SceneObject cell = SceneObject::Create("cell " + names[index], Object());
+    auto* rt = cell.AddComponent<RectTransform>();
+    rt->SetSizeDelta({cellWidth, cellHeight});
+    float x = (static_cast<float>(col) - static_cast<float>(columns - 1) / 2) * cellWidth;
+    float y = (static_cast<float>(rows - 1) / 2 - static_cast<float>(row)) * cellHeight;
+    cell.GetTransform().SetLocalPosition({x, y, 0});
+    auto* back = cell.AddComponent<Image>();
+    back->color = {1, 1, 1, 0.55f};
+    back->raycastTarget = false;
+
+    SceneObject pic = SceneObject::Create("picture", cell);
+    pic.AddComponent<RectTransform>()->SetSizeDelta({cellWidth - 24, cellHeight - 56});
+    pic.GetTransform().SetLocalPosition({0, 16, 0});
+    auto* img = pic.AddComponent<Image>();
+    img->sprite = Engine::Current().Assets().FindSprite(names[index]);
+    img->preserveAspect = true;
+    img->raycastTarget = false;
+
+    SceneObject label = SceneObject::Create("label", cell);
+    label.AddComponent<RectTransform>()->SetSizeDelta({cellWidth - 8, 36});
+    label.GetTransform().SetLocalPosition({0, -cellHeight / 2 + 22, 0});
+    auto* text = label.AddComponent<Text>();
+    text->text = names[index];
+    text->fontSize = 18;
+    cells_.push_back(cell);
+  }
+}
+
+}  // namespace platform

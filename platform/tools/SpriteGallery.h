@@ -1,0 +1,32 @@
+#pragma once
+#include <vector>
+
+#include "platform/scene/Component.h"
+
+namespace platform {
+
+template <class T>
+class TypeBuilder;
+
+// Lays out every sprite of the asset database, page by page, each with its asset name,
+// so that the art can be reviewed in one place (the Gallery scene). Tapping the object
+// named by `nextButton` turns the page.
+class SpriteGallery : public Component {
+ public:
+  static void Reflect(TypeBuilder<SpriteGallery>& t);
+  void Start() override;
+  void ShowPage(int page);
+  void NextPage();
+  int PageCount() const;
+
+  int columns = 6;
+  int rows = 3;
+  float cellWidth = 200;
+  float cellHeight = 190;
+  int page = 0;
+
+ private:
+  std::vector<SceneObject> cells_;
+};
+
+}  // namespace platform
