@@ -19,6 +19,16 @@
 #include "kit/analytics/GoogleAnalyticsService.h"
 #include "kit/analytics/IAnalyticsService.h"
 #include "kit/analytics/NullAnalyticsService.h"
+#include "kit/notifications/ILocalNotification.h"
+#include "kit/notifications/INotificationService.h"
+#include "kit/notifications/IRemoteNotification.h"
+#include "kit/notifications/NullLocalNotificationService.h"
+#include "kit/notifications/NullRemoteNotificationService.h"
+#include "kit/scenes/ILoadingScreen.h"
+#include "kit/scenes/ISceneLoader.h"
+#include "kit/scenes/NullLoadingScreen.h"
+#include "kit/scenes/NullSceneLoader.h"
+#include "kit/scenes/SceneLoader.h"
 
 namespace {
 
@@ -69,6 +79,32 @@ void RegisterAnalytics(ClassRegistry& registry, ClassModule& m) {
   registry.Class<NullAnalyticsService, IAnalyticsService>(m, "Oskavel.Analytics.Api.NullAnalyticsService", Ctor<>{});
 }
 
+void RegisterNotifications(ClassRegistry& registry, ClassModule& m) {
+  using namespace Oskavel::Notifications::Api;
+
+  registry.Interface<INotificationService>(m, "Oskavel.Notifications.Api.INotificationService");
+  registry.Interface<ILocalNotification, INotificationService>(m, "Oskavel.Notifications.Api.ILocalNotification");
+  registry.Interface<IRemoteNotification, INotificationService>(m, "Oskavel.Notifications.Api.IRemoteNotification");
+  // One candidate each, so "default" gives the null service.
+  registry.Class<NullLocalNotificationService, ILocalNotification>(
+      m, "Oskavel.Notifications.Api.NullLocalNotificationService", Ctor<>{});
+  registry.Class<NullRemoteNotificationService, IRemoteNotification>(
+      m, "Oskavel.Notifications.Api.NullRemoteNotificationService", Ctor<>{});
+}
+
+void RegisterScenes(ClassRegistry& registry, ClassModule& m) {
+  using namespace Oskavel::LoadingScreen::Api;
+
+  registry.Interface<ISceneLoader>(m, "Oskavel.LoadingScreen.Api.ISceneLoader");
+  registry.Interface<ILoadingScreen>(m, "Oskavel.LoadingScreen.Api.ILoadingScreen");
+  // The null loader first, so "default" gives SceneLoader.
+  registry.Class<NullSceneLoader, ISceneLoader>(m, "Oskavel.LoadingScreen.Api.NullSceneLoader", Ctor<>{});
+  registry.Class<SceneLoader, ISceneLoader>(m, "Oskavel.LoadingScreen.Api.SceneLoader", Ctor<>{});
+  // The loading-screen component, when it comes, goes before the placeholder.
+  // Start-up asks for the placeholder by name, so the order is not load-bearing.
+  registry.Class<NullLoadingScreen, ILoadingScreen>(m, "Oskavel.LoadingScreen.Api.NullLoadingScreen", Ctor<>{});
+}
+
 }  // namespace
 
 void RegisterKitClasses(ClassRegistry& registry) {
@@ -76,11 +112,6 @@ void RegisterKitClasses(ClassRegistry& registry) {
 
   RegisterAds(registry, registry.AddModule("Oskavel.Ads"));
   RegisterAnalytics(registry, registry.AddModule("Oskavel.Analytics"));
-
-  // Still to come, each in its own module after the ones above:
-  //  - "Oskavel.Notifications": NullLocalNotificationService, NullRemoteNotificationService
-  //    (one candidate each; "default" gives the null service).
-  //  - "Oskavel.Scenes": NullSceneLoader before SceneLoader (so "default" gives
-  //    SceneLoader); LoadingScreen before NullLoadingScreen (start-up asks for
-  //    "nullloadingscreen" by name).
+  RegisterNotifications(registry, registry.AddModule("Oskavel.Notifications"));
+  RegisterScenes(registry, registry.AddModule("Oskavel.Scenes"));
 }

@@ -14,6 +14,15 @@
 #include "kit/analytics/GoogleAnalyticsService.h"
 #include "kit/analytics/NullAnalyticsService.h"
 #include "kit/common/TypeName.h"
+#include "kit/notifications/LocalNotificationFactory.h"
+#include "kit/notifications/NullLocalNotificationService.h"
+#include "kit/notifications/NullRemoteNotificationService.h"
+#include "kit/notifications/RemoteNotificationFactory.h"
+#include "kit/scenes/LoadingScreenFactory.h"
+#include "kit/scenes/NullLoadingScreen.h"
+#include "kit/scenes/NullSceneLoader.h"
+#include "kit/scenes/SceneLoader.h"
+#include "kit/scenes/SceneLoaderFactory.h"
 
 namespace {
 
@@ -22,6 +31,8 @@ using Oskavel::Ads::Api::AdNetworkFactory;
 using Oskavel::Ads::Api::IAdNetworkFactory;
 using Oskavel::Analytics::Api::AnalyticsServiceFactory;
 using Oskavel::Common::TypeName;
+using Oskavel::Notifications::Api::LocalNotificationFactory;
+using Oskavel::Notifications::Api::RemoteNotificationFactory;
 using Strings = std::vector<std::string>;
 
 class RegisterKitClassesTest : public ::testing::Test {
@@ -42,6 +53,10 @@ TEST_F(RegisterKitClassesTest, EachFactoryFindsItsCandidatesInStartUpOrder) {
   EXPECT_EQ(Keys(AdHandlerFactory(registry)), (Strings{"nulladhandler", "singleadvertisementhandler"}));
   EXPECT_EQ(Keys(AdNetworkFactory(registry)), Strings{"nulladnetwork"});
   EXPECT_EQ(Keys(AnalyticsServiceFactory(registry)), (Strings{"googleanalyticsservice", "nullanalyticsservice"}));
+  EXPECT_EQ(Keys(LocalNotificationFactory(registry)), Strings{"nulllocalnotificationservice"});
+  EXPECT_EQ(Keys(RemoteNotificationFactory(registry)), Strings{"nullremotenotificationservice"});
+  EXPECT_EQ(Keys(SceneLoaderFactory(registry)), (Strings{"nullsceneloader", "sceneloader"}));
+  EXPECT_EQ(Keys(LoadingScreenFactory(registry)), Strings{"nullloadingscreen"});
 }
 
 TEST_F(RegisterKitClassesTest, DefaultGivesWhatStartUpExpects) {
@@ -62,6 +77,21 @@ TEST_F(RegisterKitClassesTest, DefaultGivesWhatStartUpExpects) {
       analytics.GetService("default", std::nullopt)));
   EXPECT_TRUE(std::dynamic_pointer_cast<Oskavel::Analytics::Api::NullAnalyticsService>(
       analytics.GetService("nullanalyticsservice", std::nullopt)));
+
+  using namespace Oskavel::Notifications::Api;
+  EXPECT_TRUE(std::dynamic_pointer_cast<NullLocalNotificationService>(
+      LocalNotificationFactory(registry).GetService("default", std::vector<std::any>{})));
+  EXPECT_TRUE(std::dynamic_pointer_cast<NullRemoteNotificationService>(
+      RemoteNotificationFactory(registry).GetService("default", std::vector<std::any>{})));
+
+  using namespace Oskavel::LoadingScreen::Api;
+  SceneLoaderFactory sceneLoaders(registry);
+  EXPECT_TRUE(std::dynamic_pointer_cast<SceneLoader>(sceneLoaders.GetService("default", std::vector<std::any>{})));
+  EXPECT_TRUE(std::dynamic_pointer_cast<NullSceneLoader>(sceneLoaders.GetService("nullsceneloader", std::nullopt)));
+  for (const char* name : {"SceneLoader", "SCENELOADER", "sceneloader"})
+    EXPECT_TRUE(std::dynamic_pointer_cast<SceneLoader>(sceneLoaders.Get(name, std::vector<std::any>{}))) << name;
+  EXPECT_TRUE(std::dynamic_pointer_cast<NullLoadingScreen>(
+      LoadingScreenFactory(registry).GetService("nullloadingscreen", std::vector<std::any>{})));
 }
 
 // Diagnostic lines and null identifiers are taken from the C++ types, so the
