@@ -94,6 +94,10 @@ class Broken : public Singleton<Broken> {
         .get();
   }
   bool lockFreeDuringIni = true;
+  static inline bool failToConstruct = false;
+  Broken() {
+    if (failToConstruct) throw std::runtime_error("cannot make a Broken");
+  }
 
  protected:
   void Ini() override { lockFreeDuringIni = LockIsFree(); }
@@ -336,14 +340,14 @@ TEST_F(SingletonTest, TemplateWithoutTheComponentLeavesNoInstanceAndTheNextCallT
 }
 
 TEST_F(SingletonTest, ErrorWhileMakingTheInstanceReachesTheCallerWithTheLockReleased) {
-  AddTemplate("Singleton/Broken", R"({ "name": "Broken", "components": [ {"type": "NoSuchComponent"} ] })");
   ASSERT_TRUE(engine->Scenes().LoadNow("Empty"));
 
-  EXPECT_THROW(Broken::Instance(), std::exception);
+  Broken::failToConstruct = true;
+  EXPECT_THROW(Broken::Instance(), std::runtime_error);
+  Broken::failToConstruct = false;
   EXPECT_TRUE(Broken::LockIsFree());
   EXPECT_EQ(Broken::UnSafeInstance(), nullptr);
 
-  AddTemplate("Singleton/Broken", R"({ "name": "Broken", "components": [ {"type": "Broken"} ] })");
   Broken* made = Broken::Instance();
   ASSERT_NE(made, nullptr);
   EXPECT_FALSE(made->lockFreeDuringIni);  // the next call did take the lock
