@@ -1,5 +1,6 @@
 #include "platform/core/RegisterPlatformTypes.h"
 
+#include "platform/media/Animator.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
@@ -20,6 +21,7 @@ void RegisterPlatformTypes() {
   r.Register<RectTransform>();
   r.Register<CanvasGroup>();
   r.Register<Image>();
+  r.Register<Animator>();
 }
 
 }  // namespace platform
