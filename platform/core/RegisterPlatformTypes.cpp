@@ -1,6 +1,7 @@
 #include "platform/core/RegisterPlatformTypes.h"
 
 #include "platform/media/Animator.h"
+#include "platform/media/AudioSource.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
@@ -22,6 +23,7 @@ void RegisterPlatformTypes() {
   r.Register<CanvasGroup>();
   r.Register<Image>();
   r.Register<Animator>();
+  r.Register<AudioSource>();
 }
 
 }  // namespace platform
