@@ -1,5 +1,7 @@
 #include "platform/core/RegisterPlatformTypes.h"
 
+#include "platform/media/Animator.h"
+#include "platform/media/AudioSource.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/render/BoxCollider2D.h"
 #include "platform/render/Camera.h"
@@ -36,6 +38,8 @@ void RegisterPlatformTypes() {
   r.Register<EventTrigger>();
   r.Register<BoxCollider2D>();
   r.Register<SpriteGallery>();
+  r.Register<Animator>();
+  r.Register<AudioSource>();
 }
 
 }  // namespace platform
