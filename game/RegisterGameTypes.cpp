@@ -1,9 +1,19 @@
 #include "game/RegisterGameTypes.h"
 
+#include "game/core/AudioManager.h"
+#include "game/core/CommonManager.h"
+#include "game/core/SettingsManager.h"
+#include "game/core/tempVar.h"
 #include "platform/reflect/TypeRegistry.h"
 
 namespace game {
 
-void RegisterGameTypes() {}
+void RegisterGameTypes() {
+  auto& r = platform::TypeRegistry::Global();
+  r.Register<CommonManager>();
+  r.Register<tempVar>();
+  r.Register<AudioManager>();
+  r.Register<SettingsManager>();
+}
 
 }  // namespace game

@@ -118,6 +118,31 @@ class TypeBuilder {
     return *this;
   }
 
+  // A class-wide function, callable by name on any component of the type.
+  template <class R, class... P>
+  TypeBuilder& Op(const char* name, R (*fn)(P...)) {
+    static_assert(sizeof...(P) <= 1, "operations called by name take at most one argument");
+    OperationInfo op;
+    op.name = name;
+    if constexpr (sizeof...(P) == 1) op.parameter = (ParamName<P>(), ...);
+    op.call = [fn, opName = std::string(name)](Component& c, const Arg& arg) {
+      T& self = static_cast<T&>(c);
+      if constexpr (sizeof...(P) == 0) {
+        (void)arg;
+        Call<R>(self, [&] { return fn(); });
+      } else {
+        auto value = (ConvertArg<P>(arg), ...);
+        if (!value) {
+          Log::Write("Cannot call " + c.Type().Name() + "." + opName + " with " + ArgToString(arg));
+          return;
+        }
+        Call<R>(self, [&] { return fn(*value); });
+      }
+    };
+    info_.AddOperation(std::move(op));
+    return *this;
+  }
+
  private:
   // A returned Sequence is started on the component; other results are dropped.
   template <class R, class F>

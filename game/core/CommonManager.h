@@ -1,0 +1,57 @@
+#pragma once
+#include <array>
+#include <string>
+#include <vector>
+
+#include "platform/assets/Sprite.h"
+#include "platform/math/Rect.h"
+#include "platform/math/Vec3.h"
+#include "platform/scene/Component.h"
+
+namespace platform {
+template <class T>
+class TypeBuilder;
+class Animator;
+}  // namespace platform
+
+// The run-wide game state: class-wide fields that one scene hands to the next (the
+// chosen character, the mode, the dress-up choices, the decorated pillow), and the
+// stored-progress operations. Scene changes never reset it; a restart does.
+class CommonManager : public platform::Component {
+ public:
+  static void Reflect(platform::TypeBuilder<CommonManager>& t);
+
+  static inline std::array<platform::Sprite, 7> dress{};
+  static inline std::array<int, 11> levelCoin{25, 30, 10, 50, 15, 100, 20, 20, 5, 5, 10};
+  static inline int curLevel = -1;
+  static inline std::array<std::string, 18> levelsComplete{};
+  static inline int curCoinCounter = 0;
+  static inline int curMenu = 0;
+  static inline platform::SceneObject panel3;
+  static inline platform::SceneObject resize;
+  static inline std::vector<platform::SceneObject> Btns;
+  static inline std::vector<platform::Sprite> panel3props;
+  static inline float btnHeight = 0;
+  static inline float btnSpace = 0;
+  static inline float parentStartY = 0;
+  static inline std::array<platform::Rect, 4> pos{};
+  static inline int curCharacter = 3;
+  static inline std::string GameMode = "Story";
+  static inline platform::Sprite pillowSprs;
+  static inline std::array<platform::Sprite, 100> objSprs{};
+  static inline std::array<platform::Vec3, 100> objPos{};
+  static inline int objCount = 0;
+  static inline bool isPillowDesignReady = false;
+
+  static void AddCoins(int n);
+  static void RemoveCoins(int n);
+  // Marks level n (0-based, below 18) complete in the stored "Level" string.
+  static void UpdateLevels(int n);
+  // Plays stateName unless it already plays, so a looping blink is never restarted.
+  static platform::Animator* EyeControl(platform::Animator* ac, const std::string& stateName);
+  // A random permutation of 0 .. maxN-1 in ary[0 .. maxN-1]; later entries untouched.
+  static std::vector<int>& GenerateRandArray1(std::vector<int>& ary, int maxN);
+
+  // Back to the values of a fresh start (tests; the game itself never resets).
+  static void ResetForNewRun();
+};
