@@ -7,6 +7,7 @@
 
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/services/ads/AdRequest.h"
 #include "platform/services/ads/AdTestMode.h"
@@ -92,8 +93,8 @@ TEST(AdNetworkTest, AttachedEngineCountsTheVideoDownInRealTimeAndFollowsTheCamer
   AdNetwork::Instance().AttachTo(*engine);
   EXPECT_EQ(engine->Service<AdNetwork>(), &AdNetwork::Instance());
 
-  auto camera = platform::SceneObject::Create("Main Camera").AddComponent<platform::Camera>();
-  camera->SetScreenSize(1024, 768);
+  platform::SceneObject::Create("Main Camera").AddComponent<platform::Camera>();
+  platform::Screen::SetSize(1024, 768);
   engine->Step();
   EXPECT_FLOAT_EQ(ads.Screen().LayoutWidth(), 960);
   EXPECT_TRUE(ads.Screen().IsTablet());
