@@ -3,6 +3,7 @@
 #include "game/core/AudioManager.h"
 #include "game/core/CommonManager.h"
 #include "game/core/SettingsManager.h"
+#include "game/core/SwitchSceneCS.h"
 #include "game/core/tempVar.h"
 #include "platform/reflect/TypeRegistry.h"
 
@@ -14,6 +15,7 @@ void RegisterGameTypes() {
   r.Register<tempVar>();
   r.Register<AudioManager>();
   r.Register<SettingsManager>();
+  r.Register<SwitchSceneCS>();
 }
 
 }  // namespace game

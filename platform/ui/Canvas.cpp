@@ -10,7 +10,10 @@ namespace platform {
 void Canvas::Reflect(TypeBuilder<Canvas>& t) { t.Field("sortingOrder", &Canvas::sortingOrder); }
 
 void Canvas::Awake() {
-  if (Camera* cam = Camera::Main()) aspect_ = cam->Aspect();
+  // Scene files lay the UI out on 1280 x 720; a wider screen moves what is anchored
+  // to the sides out to the real edges.
+  aspect_ = kReferenceWidth / kReferenceHeight;
+  if (Camera* cam = Camera::Main()) SetAspect(cam->Aspect());
   Place();
 }
 
