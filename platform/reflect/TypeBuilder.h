@@ -47,35 +47,11 @@ class TypeBuilder {
   // A value reached through a getter and setter; not written into clones.
   template <class F>
   TypeBuilder& Property(const char* name, F (T::*getter)() const, void (T::*setter)(F)) {
-    using V = std::decay_t<F>;
-    FieldInfo f;
-    f.name = name;
-    f.typeName = FieldCodec<V>::kName;
-    f.serialized = false;
-    f.write = [getter](const Component& c) { return FieldCodec<V>::Write((static_cast<const T&>(c).*getter)()); };
-    f.read = [getter, setter](Component& c, const Json& j, ReadContext& ctx) {
-      V v = (static_cast<const T&>(c).*getter)();
-      FieldCodec<V>::Read(v, j, ctx);
-      (static_cast<T&>(c).*setter)(v);
-    };
-    info_.AddField(std::move(f));
-    return *this;
+    return AddProperty<std::decay_t<F>>(name, getter, setter);
   }
   template <class F>
   TypeBuilder& Property(const char* name, F (T::*getter)() const, void (T::*setter)(const F&)) {
-    using V = std::decay_t<F>;
-    FieldInfo f;
-    f.name = name;
-    f.typeName = FieldCodec<V>::kName;
-    f.serialized = false;
-    f.write = [getter](const Component& c) { return FieldCodec<V>::Write((static_cast<const T&>(c).*getter)()); };
-    f.read = [getter, setter](Component& c, const Json& j, ReadContext& ctx) {
-      V v = (static_cast<const T&>(c).*getter)();
-      FieldCodec<V>::Read(v, j, ctx);
-      (static_cast<T&>(c).*setter)(v);
-    };
-    info_.AddField(std::move(f));
-    return *this;
+    return AddProperty<std::decay_t<F>>(name, getter, setter);
   }
   template <class F>
   TypeBuilder& ReadOnly(const char* name, F (T::*getter)() const) {
@@ -96,54 +72,56 @@ class TypeBuilder {
   template <class R, class C, class... P>
   TypeBuilder& Op(const char* name, R (C::*method)(P...)) {
     static_assert(std::is_base_of_v<C, T>);
-    static_assert(sizeof...(P) <= 1, "operations called by name take at most one argument");
-    OperationInfo op;
-    op.name = name;
-    if constexpr (sizeof...(P) == 1) op.parameter = (ParamName<P>(), ...);
-    op.call = [method, opName = std::string(name)](Component& c, const Arg& arg) {
-      T& self = static_cast<T&>(c);
-      if constexpr (sizeof...(P) == 0) {
-        (void)arg;
-        Call<R>(self, [&] { return (self.*method)(); });
-      } else {
-        auto value = (ConvertArg<P>(arg), ...);
-        if (!value) {
-          Log::Write("Cannot call " + c.Type().Name() + "." + opName + " with " + ArgToString(arg));
-          return;
-        }
-        Call<R>(self, [&] { return (self.*method)(*value); });
-      }
-    };
-    info_.AddOperation(std::move(op));
-    return *this;
+    return AddOp<R, P...>(name, [method](T& self, auto&&... a) { return (self.*method)(a...); });
   }
 
   // A class-wide function, callable by name on any component of the type.
   template <class R, class... P>
   TypeBuilder& Op(const char* name, R (*fn)(P...)) {
+    return AddOp<R, P...>(name, [fn](T&, auto&&... a) { return fn(a...); });
+  }
+
+ private:
+  template <class V, class G, class S>
+  TypeBuilder& AddProperty(const char* name, G getter, S setter) {
+    FieldInfo f;
+    f.name = name;
+    f.typeName = FieldCodec<V>::kName;
+    f.serialized = false;
+    f.write = [getter](const Component& c) { return FieldCodec<V>::Write((static_cast<const T&>(c).*getter)()); };
+    f.read = [getter, setter](Component& c, const Json& j, ReadContext& ctx) {
+      V v = (static_cast<const T&>(c).*getter)();
+      FieldCodec<V>::Read(v, j, ctx);
+      (static_cast<T&>(c).*setter)(v);
+    };
+    info_.AddField(std::move(f));
+    return *this;
+  }
+
+  template <class R, class... P, class Invoke>
+  TypeBuilder& AddOp(const char* name, Invoke invoke) {
     static_assert(sizeof...(P) <= 1, "operations called by name take at most one argument");
     OperationInfo op;
     op.name = name;
     if constexpr (sizeof...(P) == 1) op.parameter = (ParamName<P>(), ...);
-    op.call = [fn, opName = std::string(name)](Component& c, const Arg& arg) {
+    op.call = [invoke, opName = std::string(name)](Component& c, const Arg& arg) {
       T& self = static_cast<T&>(c);
       if constexpr (sizeof...(P) == 0) {
         (void)arg;
-        Call<R>(self, [&] { return fn(); });
+        Call<R>(self, [&] { return invoke(self); });
       } else {
         auto value = (ConvertArg<P>(arg), ...);
         if (!value) {
           Log::Write("Cannot call " + c.Type().Name() + "." + opName + " with " + ArgToString(arg));
           return;
         }
-        Call<R>(self, [&] { return fn(*value); });
+        Call<R>(self, [&] { return invoke(self, *value); });
       }
     };
     info_.AddOperation(std::move(op));
     return *this;
   }
 
- private:
   // A returned Sequence is started on the component; other results are dropped.
   template <class R, class F>
   static void Call(T& self, F&& f) {
