@@ -11,6 +11,8 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/RegisterPlatformTypes.h"
+#include "platform/media/AudioBackend.h"
+#include "platform/media/SdlAudioBackend.h"
 #include "platform/registry/ClassRegistry.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/SceneDirector.h"
@@ -31,6 +33,10 @@ int GameApp::Run() {
   eo.picturesDir = options_.picturesDir;
   eo.seed = options_.seed;
   platform::Engine engine(eo);
+
+  // Real sound in a window; headless runs keep the recording null back end.
+  if (!options_.headless)
+    engine.SetService<platform::AudioBackend>(std::make_shared<platform::SdlAudioBackend>());
 
   platform::Renderer::Options ro;
   ro.headless = options_.headless;
