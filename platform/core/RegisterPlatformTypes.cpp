@@ -2,6 +2,7 @@
 
 #include "platform/media/Animator.h"
 #include "platform/media/AudioSource.h"
+#include "platform/media/ParticleSystem.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
@@ -24,6 +25,7 @@ void RegisterPlatformTypes() {
   r.Register<Image>();
   r.Register<Animator>();
   r.Register<AudioSource>();
+  r.Register<ParticleSystem>();
 }
 
 }  // namespace platform
