@@ -15,6 +15,8 @@
 
 namespace platform {
 
+class Transform;
+
 // Every running tween of one engine, advanced once a frame in game time.
 //
 // A tween belongs to its object: it ends when the object is destroyed (no completion
@@ -47,7 +49,8 @@ class TweenEngine {
  private:
   struct Tween {
     std::weak_ptr<ObjectNode> node;
-    ObjectNode* raw = nullptr;  // valid while node has not expired
+    ObjectNode* raw = nullptr;        // valid while node has not expired
+    Transform* transform = nullptr;   // valid while raw is not destroyed
     std::uint64_t serial = 0;
     std::uint64_t objectId = 0;
     long long createdFrame = 0;
@@ -66,8 +69,8 @@ class TweenEngine {
   };
 
   void Kill(std::uint32_t slot);
-  static Vec3 Read(ObjectNode& node, TweenKind kind);
-  static void Write(ObjectNode& node, TweenKind kind, const Vec3& value);
+  static Vec3 Read(const Tween& t);
+  static void Write(const Tween& t, const Vec3& value);
 
   // Slots keep their index for a tween's life, so handles find their tween directly;
   // freed slots are reused. Completions sit apart from the data touched every frame.
