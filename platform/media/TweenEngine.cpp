@@ -15,11 +15,11 @@ constexpr double kTimeEpsilon = 1e-6;
 
 }  // namespace
 
-TweenHandle TweenEngine::Start(const SceneObject& object, Spec spec, long long frame) {
+TweenHandle TweenEngine::Start(const SceneObject& object, Request request, long long frame) {
   std::shared_ptr<ObjectNode> node = object.Node();
   if (!node || node->destroyed) throw MissingObjectError("cannot tween an object that no longer exists");
   auto& kinds = byObject_[node->id];
-  auto kindIndex = static_cast<std::size_t>(spec.kind);
+  auto kindIndex = static_cast<std::size_t>(request.kind);
   if (kinds[kindIndex]) Kill(kinds[kindIndex] - 1);
 
   std::uint32_t slot;
@@ -39,15 +39,15 @@ TweenHandle TweenEngine::Start(const SceneObject& object, Spec spec, long long f
   t.objectId = node->id;
   t.createdFrame = frame;
   t.elapsed = 0;
-  t.duration = std::isfinite(spec.seconds) ? std::max(0.0, spec.seconds) : 0.0;
-  t.to = spec.to;
-  t.kind = spec.kind;
-  t.curve = spec.curve;
-  t.loop = spec.loop;
+  t.duration = std::isfinite(request.seconds) ? std::max(0.0, request.seconds) : 0.0;
+  t.to = request.to;
+  t.kind = request.kind;
+  t.curve = request.curve;
+  t.loop = request.loop;
   t.live = true;
   t.started = false;
-  if (spec.completion && !spec.completion.target) spec.completion.target = object;
-  completions_[slot] = std::move(spec.completion);
+  if (request.completion && !request.completion.target) request.completion.target = object;
+  completions_[slot] = std::move(request.completion);
   // Kill may have erased the entry that `kinds` refers to; look it up again.
   byObject_[node->id][kindIndex] = slot + 1;
   ++running_;

@@ -25,7 +25,7 @@ class Transform;
 // code may still place the object after asking for the tween.
 class TweenEngine {
  public:
-  struct Spec {
+  struct Request {
     TweenKind kind = TweenKind::Move;
     Vec3 to;
     double seconds = 0;
@@ -35,7 +35,7 @@ class TweenEngine {
   };
 
   // Throws MissingObjectError for an absent object.
-  TweenHandle Start(const SceneObject& object, Spec spec, long long frame);
+  TweenHandle Start(const SceneObject& object, Request request, long long frame);
   void Stop(const TweenHandle& handle);
   void StopAll(const SceneObject& object);
   bool IsRunning(const TweenHandle& handle) const;
