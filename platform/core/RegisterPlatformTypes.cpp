@@ -2,6 +2,7 @@
 
 #include "platform/media/Animator.h"
 #include "platform/media/AudioSource.h"
+#include "platform/media/ParticleSystem.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/render/BoxCollider2D.h"
 #include "platform/render/Camera.h"
@@ -40,6 +41,7 @@ void RegisterPlatformTypes() {
   r.Register<SpriteGallery>();
   r.Register<Animator>();
   r.Register<AudioSource>();
+  r.Register<ParticleSystem>();
 }
 
 }  // namespace platform

@@ -184,6 +184,11 @@ AnimationClip AnimationClip::FromJson(const Json& j, const SpriteLookup& findSpr
 }
 
 void AnimationClip::AddTrack(AnimationTrack track) {
+  std::size_t values = track.property == AnimatedProperty::Sprite   ? track.sprites.size()
+                       : track.property == AnimatedProperty::Active ? track.flags.size()
+                                                                    : track.vectors.size();
+  if (values != track.times.size()) throw FieldError("a track needs one value for each key time");
+  if (!std::is_sorted(track.times.begin(), track.times.end())) throw FieldError("key times must not go backwards");
   if (!lengthGiven_ && !track.times.empty()) length_ = std::max(length_, static_cast<double>(track.times.back()));
   tracks_.push_back(std::move(track));
 }

@@ -28,8 +28,12 @@ class AnimationClip {
   // In time order (events at the same time keep their written order).
   const std::vector<AnimationEvent>& Events() const { return events_; }
 
-  // Building in code.
-  void SetLength(double seconds) { length_ = seconds; }
+  // Building in code. A track needs one value per key time, times not going backwards
+  // (else FieldError).
+  void SetLength(double seconds) {
+    length_ = seconds;
+    lengthGiven_ = true;
+  }
   void AddTrack(AnimationTrack track);
   void AddEvent(AnimationEvent event);
 

@@ -96,9 +96,9 @@ void Animator::Begin(const AnimatorState& state, std::shared_ptr<const Animation
   clip_ = std::move(clip);
   time_ = startTime;
   const auto& events = clip_->Events();
-  nextEvent_ = static_cast<std::size_t>(
-      std::find_if(events.begin(), events.end(), [&](const AnimationEvent& e) { return e.time >= startTime - kTimeEpsilon; }) -
-      events.begin());
+  auto first = std::find_if(events.begin(), events.end(),
+                            [&](const AnimationEvent& e) { return e.time >= startTime - kTimeEpsilon; });
+  nextEvent_ = static_cast<std::size_t>(first - events.begin());
   fresh_ = true;
   running_ = true;
   ++generation_;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/reflect/TypeBuilder.h"
 
 namespace platform {
@@ -51,8 +52,17 @@ AudioVoiceRequest AudioSource::Request(const AudioClip& c, float scale, bool loo
   return {o ? o.Path() : std::string(), c, std::clamp(volume_ * scale, 0.0f, 1.0f), loops, mute_, oneShot};
 }
 
+bool AudioSource::CanPlay(const AudioClip& c) const {
+  if (!c) return false;
+  if (IsActiveAndEnabled()) return true;
+  SceneObject o = Object();
+  Log::Write("AudioSource on '" + (o ? o.Path() : std::string("(destroyed)")) + "' is disabled; '" + c.Name() +
+             "' is not played");
+  return false;
+}
+
 void AudioSource::Play() {
-  if (!clip) return;
+  if (!CanPlay(clip)) return;
   AudioBackend& backend = AudioBackend::Of(Engine::Current());
   Prune();
   for (const auto& s : main_) backend.Stop(s.voice);
@@ -63,7 +73,7 @@ void AudioSource::Play() {
 }
 
 void AudioSource::PlayOneShot(const AudioClip& oneShot, float volumeScale) {
-  if (!oneShot) return;
+  if (!CanPlay(oneShot)) return;
   AudioBackend& backend = AudioBackend::Of(Engine::Current());
   Prune();
   Apply();

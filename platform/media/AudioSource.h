@@ -15,7 +15,8 @@ class TypeBuilder;
 // on top. A muted source stays silent whatever it is asked to play, yet it plays all the
 // same: IsPlaying and Time run as if it were heard, and unmuting lets the sound in
 // where it has got to. A clip that does not loop stops playing after its length in game
-// time. Enabling plays `clip` when playOnAwake is set; disabling stops everything.
+// time. Enabling plays `clip` when playOnAwake is set; disabling stops everything, and a
+// disabled source (or one on an object that is off) plays nothing.
 class AudioSource : public Component {
  public:
   static void Reflect(TypeBuilder<AudioSource>& t);
@@ -49,6 +50,7 @@ class AudioSource : public Component {
     bool loop;
     float scale;    // one-shot volume scale
   };
+  bool CanPlay(const AudioClip& c) const;
   bool Over(const Sounding& s, double now) const;
   void Prune();
   void Apply();

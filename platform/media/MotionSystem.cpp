@@ -4,6 +4,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/media/Animator.h"
+#include "platform/media/ParticleSystem.h"
 #include "platform/scene/World.h"
 
 namespace platform {
@@ -29,6 +30,15 @@ void MotionSystem::Remove(std::vector<Member>& list, const Component& c) {
 
 void MotionSystem::Add(Animator& animator) { Add(animators_, animator); }
 void MotionSystem::Remove(const Animator& animator) { Remove(animators_, animator); }
+void MotionSystem::Add(ParticleSystem& particles) { Add(particles_, particles); }
+void MotionSystem::Remove(const ParticleSystem& particles) { Remove(particles_, particles); }
+
+std::vector<ParticleSystem*> MotionSystem::ParticleSystems() const {
+  std::vector<ParticleSystem*> out;
+  for (const auto& m : particles_)
+    if (auto c = m.owner.lock(); c && c->Alive()) out.push_back(static_cast<ParticleSystem*>(m.raw));
+  return out;
+}
 
 void MotionSystem::Step() {
   const double dt = engine_.DeltaTime();
@@ -43,6 +53,13 @@ void MotionSystem::Step() {
     if (!c || !c->IsActiveAndEnabled()) continue;
     if (std::none_of(animators_.begin(), animators_.end(), [&](const Member& x) { return x.raw == m.raw; })) continue;
     World::Guard(*c, "animation", [&] { static_cast<Animator&>(*c).Advance(dt); });
+  }
+
+  auto particles = particles_;
+  for (const auto& m : particles) {
+    auto c = m.owner.lock();
+    if (!c || !c->IsActiveAndEnabled()) continue;
+    World::Guard(*c, "particles", [&] { static_cast<ParticleSystem&>(*c).Advance(dt, frame); });
   }
 }
 

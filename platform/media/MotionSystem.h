@@ -9,10 +9,11 @@ namespace platform {
 class Animator;
 class Component;
 class Engine;
+class ParticleSystem;
 
-// The engine's motion step: tweens, then animators (with their events), each frame
-// after delayed calls and sequences and before destroys. Hung on the engine as a
-// service the first time anything needs it.
+// The engine's motion step: tweens, then animators (with their events), then particles,
+// each frame after delayed calls and sequences and before destroys. Hung on the
+// engine as a service the first time anything needs it.
 class MotionSystem {
  public:
   explicit MotionSystem(Engine& engine) : engine_(engine) {}
@@ -24,9 +25,13 @@ class MotionSystem {
 
   TweenEngine& Tweens() { return tweens_; }
 
-  // Enabled animators sign in and out here.
+  // Enabled animators and particle systems sign in and out here.
   void Add(Animator& animator);
   void Remove(const Animator& animator);
+  void Add(ParticleSystem& particles);
+  void Remove(const ParticleSystem& particles);
+  // The enabled particle systems, in the order they were enabled (for drawing).
+  std::vector<ParticleSystem*> ParticleSystems() const;
   std::size_t AnimatorCount() const { return animators_.size(); }
 
   void Step();
@@ -42,6 +47,7 @@ class MotionSystem {
   Engine& engine_;
   TweenEngine tweens_;
   std::vector<Member> animators_;
+  std::vector<Member> particles_;
 };
 
 }  // namespace platform

@@ -76,7 +76,8 @@ AudioBackend::Voice SdlAudioBackend::Start(const AudioVoiceRequest& r) {
   if (!chunk) return id;
   int ch = Mix_PlayChannel(-1, chunk, r.loop ? -1 : 0);
   if (ch < 0) {
-    if (!warnedBusy_) Log::Write("Audio: every channel is busy; '" + r.clip.Name() + "' from '" + r.source + "' is dropped");
+    if (!warnedBusy_)
+      Log::Write("Audio: every channel is busy; '" + r.clip.Name() + "' from '" + r.source + "' is dropped");
     warnedBusy_ = true;
     return id;
   }

@@ -13,15 +13,13 @@ namespace {
 // counts as there.
 constexpr double kTimeEpsilon = 1e-6;
 
-Transform& TransformOf(ObjectNode& node) { return static_cast<Transform&>(*node.components[0]); }
-
 }  // namespace
 
-TweenHandle TweenEngine::Start(const SceneObject& object, Spec spec, long long frame) {
+TweenHandle TweenEngine::Start(const SceneObject& object, Request request, long long frame) {
   std::shared_ptr<ObjectNode> node = object.Node();
   if (!node || node->destroyed) throw MissingObjectError("cannot tween an object that no longer exists");
   auto& kinds = byObject_[node->id];
-  auto kindIndex = static_cast<std::size_t>(spec.kind);
+  auto kindIndex = static_cast<std::size_t>(request.kind);
   if (kinds[kindIndex]) Kill(kinds[kindIndex] - 1);
 
   std::uint32_t slot;
@@ -36,19 +34,20 @@ TweenHandle TweenEngine::Start(const SceneObject& object, Spec spec, long long f
   Tween& t = slots_[slot];
   t.node = node;
   t.raw = node.get();
+  t.transform = static_cast<Transform*>(node->components[0].get());
   t.serial = nextSerial_++;
   t.objectId = node->id;
   t.createdFrame = frame;
   t.elapsed = 0;
-  t.duration = std::isfinite(spec.seconds) ? std::max(0.0, spec.seconds) : 0.0;
-  t.to = spec.to;
-  t.kind = spec.kind;
-  t.curve = spec.curve;
-  t.loop = spec.loop;
+  t.duration = std::isfinite(request.seconds) ? std::max(0.0, request.seconds) : 0.0;
+  t.to = request.to;
+  t.kind = request.kind;
+  t.curve = request.curve;
+  t.loop = request.loop;
   t.live = true;
   t.started = false;
-  if (spec.completion && !spec.completion.target) spec.completion.target = object;
-  completions_[slot] = std::move(spec.completion);
+  if (request.completion && !request.completion.target) request.completion.target = object;
+  completions_[slot] = std::move(request.completion);
   // Kill may have erased the entry that `kinds` refers to; look it up again.
   byObject_[node->id][kindIndex] = slot + 1;
   ++running_;
@@ -61,6 +60,7 @@ void TweenEngine::Kill(std::uint32_t slot) {
   t.live = false;
   t.node.reset();
   t.raw = nullptr;
+  t.transform = nullptr;
   completions_[slot] = {};
   free_.push_back(slot);
   --running_;
@@ -98,25 +98,26 @@ bool TweenEngine::IsTweening(const SceneObject& object) const {
   return false;
 }
 
-Vec3 TweenEngine::Read(ObjectNode& node, TweenKind kind) {
-  Transform& tr = TransformOf(node);
-  switch (kind) {
+Vec3 TweenEngine::Read(const Tween& t) {
+  const Transform& tr = *t.transform;
+  bool root = t.raw->parent.expired();
+  switch (t.kind) {
     case TweenKind::Move:
-      return node.parent.expired() ? tr.localPosition() : tr.position();
+      return root ? tr.localPosition() : tr.position();
     case TweenKind::Scale:
       return tr.localScale();
     case TweenKind::Rotate:
-      return node.parent.expired() ? tr.localEulerAngles() : tr.eulerAngles();
+      return root ? tr.localEulerAngles() : tr.eulerAngles();
   }
   return {};
 }
 
-void TweenEngine::Write(ObjectNode& node, TweenKind kind, const Vec3& value) {
-  Transform& tr = TransformOf(node);
+void TweenEngine::Write(const Tween& t, const Vec3& value) {
+  Transform& tr = *t.transform;
   // A root's world values are its local ones; going straight there skips the parent
   // lookups, which cost more than the tween itself.
-  bool root = node.parent.expired();
-  switch (kind) {
+  bool root = t.raw->parent.expired();
+  switch (t.kind) {
     case TweenKind::Move:
       if (root)
         tr.SetLocalPosition(value);
@@ -141,45 +142,40 @@ void TweenEngine::Advance(double dt, long long frame) {
   for (std::uint32_t i = 0; i < n; ++i) {
     Tween& t = slots_[i];
     if (!t.live || t.createdFrame >= frame) continue;
-    if (t.node.expired() || t.raw->destroyed || t.raw->components.empty()) {
+    // Destroying an object marks it before its components go, so an object that is
+    // neither gone nor marked still has its transform.
+    if (t.node.expired() || t.raw->destroyed) {
       Kill(i);
       continue;
     }
-    ObjectNode& node = *t.raw;
     if (!t.started) {
-      t.from = Read(node, t.kind);
+      t.from = Read(t);
       t.started = true;
     }
     t.elapsed += dt;
 
-    if (t.duration <= 0) {
-      Write(node, t.kind, t.to);
-      if (t.loop == LoopMode::Once) {
-        finished_.push_back({t.serial, std::move(completions_[i])});
-        Kill(i);
-      }
-      continue;
-    }
-    double cycles = t.elapsed / t.duration;
-    double whole = std::round(cycles);
-    if (std::abs(cycles - whole) * t.duration < kTimeEpsilon) cycles = whole;
-
     double fraction;
-    if (t.loop == LoopMode::Once) {
-      if (cycles >= 1) {
-        Write(node, t.kind, t.to);  // exactly the target, whatever the curve's rounding
-        finished_.push_back({t.serial, std::move(completions_[i])});
-        Kill(i);
+    if (t.loop == LoopMode::Once || t.duration <= 0) {
+      if (t.elapsed >= t.duration - kTimeEpsilon) {
+        Write(t, t.to);  // exactly the target, whatever the curve's rounding
+        if (t.loop == LoopMode::Once) {
+          finished_.push_back({t.serial, std::move(completions_[i])});
+          Kill(i);
+        }
         continue;
       }
-      fraction = cycles;
+      fraction = t.elapsed / t.duration;
     } else {
+      // Whole cycles land exactly on a turning point despite the sum's rounding.
+      double cycles = t.elapsed / t.duration;
+      double whole = std::floor(cycles + 0.5);
+      if (std::abs(cycles - whole) * t.duration < kTimeEpsilon) cycles = whole;
       double passes = std::floor(cycles);
       fraction = cycles - passes;
       if (t.loop == LoopMode::PingPong && std::fmod(passes, 2.0) == 1.0) fraction = 1.0 - fraction;
     }
-    float k = static_cast<float>(Easing::Evaluate(t.curve, fraction));
-    Write(node, t.kind, t.from + (t.to - t.from) * k);
+    auto k = static_cast<float>(Easing::Evaluate(t.curve, fraction));
+    Write(t, t.from + (t.to - t.from) * k);
   }
 
   if (finished_.empty()) return;

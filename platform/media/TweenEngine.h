@@ -15,6 +15,8 @@
 
 namespace platform {
 
+class Transform;
+
 // Every running tween of one engine, advanced once a frame in game time.
 //
 // A tween belongs to its object: it ends when the object is destroyed (no completion
@@ -23,7 +25,7 @@ namespace platform {
 // code may still place the object after asking for the tween.
 class TweenEngine {
  public:
-  struct Spec {
+  struct Request {
     TweenKind kind = TweenKind::Move;
     Vec3 to;
     double seconds = 0;
@@ -33,7 +35,7 @@ class TweenEngine {
   };
 
   // Throws MissingObjectError for an absent object.
-  TweenHandle Start(const SceneObject& object, Spec spec, long long frame);
+  TweenHandle Start(const SceneObject& object, Request request, long long frame);
   void Stop(const TweenHandle& handle);
   void StopAll(const SceneObject& object);
   bool IsRunning(const TweenHandle& handle) const;
@@ -47,7 +49,8 @@ class TweenEngine {
  private:
   struct Tween {
     std::weak_ptr<ObjectNode> node;
-    ObjectNode* raw = nullptr;  // valid while node has not expired
+    ObjectNode* raw = nullptr;        // valid while node has not expired
+    Transform* transform = nullptr;   // valid while raw is not destroyed
     std::uint64_t serial = 0;
     std::uint64_t objectId = 0;
     long long createdFrame = 0;
@@ -66,8 +69,8 @@ class TweenEngine {
   };
 
   void Kill(std::uint32_t slot);
-  static Vec3 Read(ObjectNode& node, TweenKind kind);
-  static void Write(ObjectNode& node, TweenKind kind, const Vec3& value);
+  static Vec3 Read(const Tween& t);
+  static void Write(const Tween& t, const Vec3& value);
 
   // Slots keep their index for a tween's life, so handles find their tween directly;
   // freed slots are reused. Completions sit apart from the data touched every frame.

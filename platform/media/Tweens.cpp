@@ -9,8 +9,8 @@ namespace {
 TweenHandle Begin(const SceneObject& object, TweenKind kind, const Vec3& target, float seconds, Curve curve,
                   LoopMode loop, TweenCompletion onComplete) {
   Engine& e = Engine::Current();
-  TweenEngine::Spec spec{kind, target, seconds, curve, loop, std::move(onComplete)};
-  return MotionSystem::Of(e).Tweens().Start(object, std::move(spec), e.Frame());
+  TweenEngine::Request request{kind, target, seconds, curve, loop, std::move(onComplete)};
+  return MotionSystem::Of(e).Tweens().Start(object, std::move(request), e.Frame());
 }
 
 }  // namespace

@@ -91,7 +91,8 @@ TEST(AnimationClipTest, AFaultyClipSaysWhereAndWhat) {
        "tracks[0].keys[1]: every key of a track needs the same number of components"},
       {R"({"tracks": [{"property": "rotation", "keys": [[0, [1, 2]]]}]})", "tracks[0].keys[0]: a rotation is"},
       {R"({"tracks": [{"property": "sprite", "keys": [[0, "nope"]]}]})", "tracks[0].keys[0]: missing sprite 'nope'"},
-      {R"({"tracks": [{"property": "active", "keys": [[0, 1]]}]})", "tracks[0].keys[0]: an active key is true or false"},
+      {R"({"tracks": [{"property": "active", "keys": [[0, 1]]}]})",
+       "tracks[0].keys[0]: an active key is true or false"},
       {R"({"tracks": [{"property": "alpha", "keys": []}]})", "tracks[0]: a track needs \"keys\""},
       {R"({"tracks": [{"property": "alpha", "keys": [[-1, 0]]}]})", "tracks[0].keys[0]: a time must be 0 or more"},
       {R"({"tracks": [{"property": "alpha", "key": [[0, 0]]}]})", "tracks[0]: unknown key 'key'"},
@@ -108,6 +109,18 @@ TEST(AnimationClipTest, AFaultyClipSaysWhereAndWhat) {
       EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
     }
   }
+}
+
+TEST(AnimationClipTest, ATrackBuiltInCodeNeedsAValuePerKey) {
+  AnimationClip c;
+  platform::AnimationTrack t;
+  t.property = AnimatedProperty::Sprite;
+  t.times = {0, 1};
+  t.sprites = {FindSprite("eye_open")};
+  EXPECT_THROW(c.AddTrack(t), FieldError);
+  t.sprites.push_back(FindSprite("eye_shut"));
+  c.AddTrack(t);
+  EXPECT_EQ(c.Length(), 1);
 }
 
 }  // namespace

@@ -51,7 +51,8 @@ TEST_F(AnimationLibraryTest, ClipsMadeInCodeComeBeforeFiles) {
 
 TEST_F(AnimationLibraryTest, MissingAndFaultyFilesAreNamedInTheError) {
   Write("half", R"({"length": )");
-  EXPECT_EQ(ErrorOf("gone"), "clip 'gone' (" + (engine.Dir() / "animations" / "gone.json").string() + "): no such file");
+  auto gone = engine.Dir() / "animations" / "gone.json";
+  EXPECT_EQ(ErrorOf("gone"), "clip 'gone' (" + gone.string() + "): no such file");
   std::string bad = ErrorOf("half");
   EXPECT_NE(bad.find("half.json): not valid JSON"), std::string::npos) << bad;
   Write("half", R"({"length": 1})");

@@ -43,8 +43,8 @@ class AnimatorTest : public ::testing::Test {
     engine->Assets().AddSprite("eye_shut", 40, 4);
     WriteClip("slide", R"({"tracks": [{"path": "Lid", "property": "position", "keys": [[0, [0, 0]], [1, [10, 0]]]}],
                            "events": [{"time": 0.75, "op": "Ping"}]})");
-    WriteClip("tick", R"({"length": 1, "events": [
-        {"time": 0.2, "op": "Add", "arg": 1}, {"time": 0.4, "op": "Add", "arg": 2}, {"time": 0.6, "op": "Add", "arg": 3}]})");
+    WriteClip("tick", R"({"length": 1, "events": [{"time": 0.2, "op": "Add", "arg": 1},
+        {"time": 0.4, "op": "Add", "arg": 2}, {"time": 0.6, "op": "Add", "arg": 3}]})");
     box = SceneObject::Create("Box");
     lid = SceneObject::Create("Lid", box);
     lid.GetTransform().SetLocalPosition({0, 0, 3});
@@ -143,7 +143,8 @@ TEST_F(AnimatorTest, DisablingFreezesWhereItStandsAndEnablingResumes) {
 
 TEST_F(AnimatorTest, AnEventThatDisablesTheAnimatorFreezesItAtTheEventsTime) {
   WriteClip("popup", R"({"tracks": [{"property": "scale", "keys": [[0, [0, 0, 0]], [1, [1, 1, 1]]]}],
-                         "events": [{"time": 0.5, "op": "Freeze"}, {"time": 0.5, "op": "Ping"}, {"time": 0.9, "op": "Ping"}]})");
+                         "events": [{"time": 0.5, "op": "Freeze"}, {"time": 0.5, "op": "Ping"},
+                                    {"time": 0.9, "op": "Ping"}]})");
   box.AddComponent<Freezer>();
   auto* a = AddAnimator(box, {State("Up", "popup")});
   engine->Step();

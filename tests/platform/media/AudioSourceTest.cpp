@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/media/AudioSource.h"
 #include "platform/media/NullAudioBackend.h"
 #include "platform/reflect/ReadContext.h"
@@ -124,7 +125,8 @@ TEST_F(AudioSourceTest, AOneShotAloneCountsAsPlaying) {
 TEST_F(AudioSourceTest, PlayOnAwakeStartsWithTheSceneAndSwitchingOffStops) {
   engine.WriteScene("Sound", R"({ "objects": [
     { "name": "Music", "components": [ {"type": "AudioSource", "clip": "music", "loop": true, "volume": 0.5} ] },
-    { "name": "Drop", "components": [ {"type": "AudioSource", "clip": "click", "playOnAwake": false, "mute": true} ] } ] })");
+    { "name": "Drop", "components": [
+      {"type": "AudioSource", "clip": "click", "playOnAwake": false, "mute": true} ] } ] })");
   ASSERT_TRUE(engine->Scenes().LoadNow("Sound"));
   EXPECT_EQ(Cues(), std::vector<std::string>{"play music"});
   EXPECT_FLOAT_EQ(audio->Cues()[0].volume, 0.5f);
@@ -132,9 +134,16 @@ TEST_F(AudioSourceTest, PlayOnAwakeStartsWithTheSceneAndSwitchingOffStops) {
   EXPECT_TRUE(drop->Mute());
   drop->Play();
   EXPECT_TRUE(audio->Cues().back().muted);
-  SceneObject::Find("Music").SetActive(false);
+  SceneObject musicObject = SceneObject::Find("Music");
+  musicObject.SetActive(false);
   EXPECT_EQ(audio->Cues().back().kind, Kind::Stop);
   EXPECT_EQ(audio->Cues().back().clip, "music");
+  auto cues = audio->Cues().size();
+  auto mark = platform::Log::Mark();
+  musicObject.GetComponent<AudioSource>()->Play();  // a source that is off plays nothing
+  EXPECT_EQ(audio->Cues().size(), cues);
+  EXPECT_EQ(platform::Log::LinesSince(mark),
+            std::vector<std::string>{"AudioSource on 'Music' is disabled; 'music' is not played"});
 }
 
 TEST_F(AudioSourceTest, MuteSetByNameReachesWhatIsPlaying) {
