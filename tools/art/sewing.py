@@ -166,11 +166,12 @@ def pillow_seam_path(cx, cy, half, pinch, rc, open_bottom=False):
     return pillow_path(cx, cy, half, pinch, rc)
 
 
-def stitches(d_path, thread=WHITE, w=7, dash=18, gap=13, offset=0):
+def stitches(d_path, thread=WHITE, w=7, dash=18, gap=13, offset=0, ink=INK_SOFT):
     """Running stitch along a path: rounded dashes of thread, each with its outline
-    (the same dash pattern drawn twice, the outline wider)."""
+    (the same dash pattern drawn twice, the outline wider), in the soft detail
+    colour: stitches are details on the fabric, not silhouettes."""
     da = ' stroke-dasharray="%s %s" stroke-dashoffset="%s"' % (f(dash), f(gap), f(offset))
-    return (path(d_path, None, INK, w + 2 * SW_SMALL, da) +
+    return (path(d_path, None, ink, w + 2 * SW_SMALL, da) +
             path(d_path, None, thread, w, da))
 
 
@@ -363,12 +364,12 @@ def sew_choice(n):
     face = [g(fabric(d, n, 0, 0, CLOTH, CLOTH), transform="translate(-%d -%d) scale(0.8)" % (4, 10))]
     face.append(rect(x, y, w, h, 0, d.lin([(0, WHITE, 0.22), (0.5, WHITE, 0), (1, SHADE, 0.12)]), None, 0))
     d.add(g(face, clip=clip))
-    i = 18
-    rr = r - i + 6
+    i = 16
+    rr = r - i + 4
     rim = "M%d %d H%d Q%d %d %d %d V%d Q%d %d %d %d H%d Q%d %d %d %d V%d Q%d %d %d %dZ" % (
         x + i + rr, y + i, x + w - i - rr, x + w - i, y + i, x + w - i, y + i + rr, y + h - i - rr, x + w - i, y + h - i,
         x + w - i - rr, y + h - i, x + i + rr, x + i, y + h - i, x + i, y + h - i - rr, y + i + rr, x + i, y + i, x + i + rr, y + i)
-    d.add(stitches(rim, w=5, dash=12, gap=11))
+    d.add(stitches(rim, w=6, dash=12, gap=12))
     d.add(gloss(x + 60, y + 36, 42, 14, -14, 0.5))
     d.add(rect(x, y, w, h, r, None, INK, SW))
     return d
