@@ -5,6 +5,8 @@
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Transform.h"
+#include "platform/services/capture/ScreenCapture.h"
+#include "platform/services/scratch/ScratchCard.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
@@ -34,6 +36,8 @@ void RegisterPlatformTypes() {
   r.Register<ScrollRect>();
   r.Register<EventTrigger>();
   r.Register<BoxCollider2D>();
+  r.Register<ScratchCard>();
+  r.Register<ScreenCapture>();
 }
 
 }  // namespace platform
