@@ -31,7 +31,10 @@ int CaptureFile::Create(const std::filesystem::path& folder, const std::string& 
     return -1;
   }
   for (int n = 1; n <= kMaxSuffix; ++n) {
-    std::filesystem::path file = folder / (baseName + (n == 1 ? "" : "_" + std::to_string(n)) + ".png");
+    std::string name = baseName;
+    if (n > 1) name += '_' + std::to_string(n);
+    name += ".png";
+    const std::filesystem::path file = folder / name;
     // O_EXCL: the name is taken by the one who creates it, so nothing is overwritten.
     int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd >= 0) {
@@ -43,7 +46,7 @@ int CaptureFile::Create(const std::filesystem::path& folder, const std::string& 
       return -1;
     }
   }
-  error = "every name from " + baseName + ".png to " + baseName + "_" + std::to_string(kMaxSuffix) +
+  error = "every name from " + baseName + ".png to " + baseName + '_' + std::to_string(kMaxSuffix) +
           ".png is taken in " + folder.string();
   return -1;
 }
