@@ -54,7 +54,7 @@ std::vector<Line> Layout(ImFont* font, float size, const std::string& text, floa
 
 void DrawText(ImDrawList* dl, ImFont* font, float size, const ImVec2& min, const ImVec2& max, const std::string& text,
               ImU32 colour, GuiAlignment align, bool wrap) {
-  if (text.empty()) return;
+  if (text.empty() || !font) return;
   const float w = max.x - min.x, h = max.y - min.y;
   auto lines = Layout(font, size, text, wrap ? w : 0);
   const int a = static_cast<int>(align);

@@ -51,6 +51,7 @@ ImFont* GuiFonts::Get(int pixelSize) {
   auto exact = fonts_.find(size);
   if (exact != fonts_.end()) return exact->second;
   if (static_cast<int>(fonts_.size() + wanted_.size()) < kMaxBaked) wanted_.insert(size);
+  if (fonts_.empty()) return nullptr;
   // Nearest, preferring the larger (scaling down looks better than up).
   auto above = fonts_.lower_bound(size);
   if (above == fonts_.end()) return std::prev(above)->second;

@@ -21,7 +21,8 @@ class GuiFonts {
   GuiFonts(const GuiFonts&) = delete;
   GuiFonts& operator=(const GuiFonts&) = delete;
 
-  // The baked font nearest to this size (draw it at the size asked for).
+  // The baked font nearest to this size (draw it at the size asked for); null only if
+  // no font could be added at all.
   ImFont* Get(int pixelSize);
   // Bakes the sizes asked for since the last call; true when the atlas was rebuilt.
   // Only between frames.
