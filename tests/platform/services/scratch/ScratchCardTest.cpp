@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "platform/automation/ScriptRunner.h"
 #include "platform/reflect/Arg.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
@@ -151,6 +152,16 @@ TEST_F(ScratchCardTest, AToolDraggedAcrossTheCardErasesUnderTheFinger) {
   card->eraseUnderOtherDrags = false;
   Drag({-450, 0}, across);
   EXPECT_EQ(card->Progress(), 0.0f);
+}
+
+TEST_F(ScratchCardTest, AutomationRubsTheCardWithTheTool) {
+  platform::ScriptRunner runner(*engine, &engine.Renderer());
+  std::string failure;
+  EXPECT_EQ(runner.RunText("rub Tool on Card events 30 radius 1.5\n"
+                           "expect value Card:ScratchCard.progress > 0.2\n",
+                           "rub.script", &failure),
+            0)
+      << failure;
 }
 
 TEST_F(ScratchCardTest, TheDrawnCoverIsTransparentWhereErased) {
