@@ -109,6 +109,14 @@ TEST_P(UnwritableTest, IsAReportedFailureNamingTheFolder) {
 
 INSTANTIATE_TEST_SUITE_P(Ways, UnwritableTest,
                          ::testing::Values(Unwritable::ThroughAFile, Unwritable::LockedParent,
-                                           Unwritable::LockedOwnFolder));
+                                           Unwritable::LockedOwnFolder),
+                         [](const auto& info) {
+                           switch (info.param) {
+                             case Unwritable::ThroughAFile: return std::string("ThroughAFile");
+                             case Unwritable::LockedParent: return std::string("LockedParent");
+                             case Unwritable::LockedOwnFolder: return std::string("LockedOwnFolder");
+                           }
+                           return std::string("Other");
+                         });
 
 }  // namespace
