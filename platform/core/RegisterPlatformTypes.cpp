@@ -9,6 +9,8 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Transform.h"
 #include "platform/tools/SpriteGallery.h"
+#include "platform/services/capture/ScreenCapture.h"
+#include "platform/services/scratch/ScratchCard.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
@@ -42,6 +44,8 @@ void RegisterPlatformTypes() {
   r.Register<Animator>();
   r.Register<AudioSource>();
   r.Register<ParticleSystem>();
+  r.Register<ScratchCard>();
+  r.Register<ScreenCapture>();
 }
 
 }  // namespace platform
