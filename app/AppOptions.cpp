@@ -13,6 +13,7 @@ const char* AppOptions::Usage() {
          "  --frames N           run N more frames (headless: then exit)\n"
          "  --screenshot FILE    write a PNG of the last frame at exit\n"
          "  --test-panel         show the ad test panel\n"
+         "  --dev-overlay        start with the developer overlay shown (F1 toggles it)\n"
          "  --help, --version\n";
 }
 
@@ -32,6 +33,7 @@ bool AppOptions::Parse(int argc, char** argv, AppOptions& o, std::string& error)
     else if (a == "--help" || a == "-h") o.help = true;
     else if (a == "--version") o.version = true;
     else if (a == "--test-panel") o.testPanel = true;
+    else if (a == "--dev-overlay") o.devOverlay = true;
     else if (a == "--start") { if (!value(o.start)) return false; }
     else if (a == "--data-dir") { if (!value(o.dataDir)) return false; }
     else if (a == "--pictures-dir") { if (!value(o.picturesDir)) return false; }

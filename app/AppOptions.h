@@ -16,6 +16,7 @@ struct AppOptions {
   bool help = false;
   bool version = false;
   bool testPanel = false;
+  bool devOverlay = false;
 
   // Returns false with a message for an unknown option or a missing value.
   static bool Parse(int argc, char** argv, AppOptions& out, std::string& error);

@@ -11,9 +11,11 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/RegisterPlatformTypes.h"
+#include "platform/gui/GuiLayer.h"
 #include "platform/registry/ClassRegistry.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/SceneDirector.h"
+#include "platform/services/capture/CaptureService.h"
 
 int GameApp::Run() {
   if (!options_.headless && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
@@ -40,6 +42,8 @@ int GameApp::Run() {
     std::fprintf(stderr, "sleepover: cannot draw: %s\n", error.c_str());
     return 2;
   }
+  platform::GuiLayer::Install(engine, *renderer).Overlay().SetVisible(options_.devOverlay);
+  platform::CaptureService::Install(engine, *renderer);
 
   const auto& list = engine.Scenes().BuildList();
   if (list.empty()) {

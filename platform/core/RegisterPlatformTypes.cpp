@@ -7,6 +7,8 @@
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Transform.h"
+#include "platform/services/capture/ScreenCapture.h"
+#include "platform/services/scratch/ScratchCard.h"
 #include "platform/tools/SpriteGallery.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Button.h"
@@ -40,6 +42,8 @@ void RegisterPlatformTypes() {
   r.Register<SpriteGallery>();
   r.Register<Animator>();
   r.Register<AudioSource>();
+  r.Register<ScratchCard>();
+  r.Register<ScreenCapture>();
 }
 
 }  // namespace platform

@@ -31,7 +31,7 @@ void EventSystem::Process() {
     switch (item.type) {
       case Item::Type::Pointer: Handle(item.pointer); break;
       case Item::Type::BeginDrag:
-        if (pressed_ && !dragging_ && !overlayPress_) {
+        if (pressed_ && !dragging_ && !overlayPress_ && !claimedPress_) {
           RawPointer here;
           here.touch = pressTouch_;
           BeginDrag(here);
@@ -105,6 +105,10 @@ void EventSystem::Handle(const RawPointer& p) {
         overlayPress_ = true;
         return;
       }
+      if (claim_ && claim_(screen)) {
+        claimedPress_ = true;
+        return;
+      }
       wentDown_ = true;
       hit_ = HitAt(screen);
       pressTarget_ = HandlerFor(hit_, PointerEventKind::Down);
@@ -122,7 +126,7 @@ void EventSystem::Handle(const RawPointer& p) {
       }
       if (p.touch != pressTouch_ || p.finger != finger_) return;
       position_ = screen;
-      if (!overlayPress_) {
+      if (!overlayPress_ && !claimedPress_) {
         if (!dragging_ && dragTarget_ && Vec2::Distance(screen, pressPosition_) >= kDragThreshold) BeginDrag(p);
         if (dragging_) Send(PointerEventKind::Drag, dragTarget_, p);
       }
@@ -137,6 +141,10 @@ void EventSystem::Handle(const RawPointer& p) {
       if (overlayPress_) {
         overlayPress_ = false;
         if (overlay_) overlay_(p);
+        return;
+      }
+      if (claimedPress_) {
+        claimedPress_ = false;
         return;
       }
       Send(PointerEventKind::Up, pressTarget_, p);

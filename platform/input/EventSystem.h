@@ -31,6 +31,9 @@ class EventSystem {
   void QueueKey(int keyCode, bool down);
   // A full-screen layer above the scene (a shown ad) may take touches first.
   void SetOverlay(std::function<bool(const RawPointer&)> takes) { overlay_ = std::move(takes); }
+  // The immediate-mode GUI may claim a press where it has a button (screen pixels, origin
+  // bottom left); the scene then sees nothing of that press.
+  void SetPressClaim(std::function<bool(Vec2 screen)> claims) { claim_ = std::move(claims); }
   // Maps window pixels to game screen pixels (origin bottom left); set by the renderer.
   void SetWindowMapping(std::function<Vec2(float, float)> map) { map_ = std::move(map); }
 
@@ -45,6 +48,9 @@ class EventSystem {
   bool KeyHeld(int key) const { return keysHeld_.count(key) != 0; }
   bool Dragging() const { return dragging_; }
   SceneObject PressedObject() const { return pressTarget_; }
+  // The press held now went to the GUI, or to the scene (neither to an overlay nor the GUI).
+  bool PressClaimed() const { return pressed_ && claimedPress_; }
+  bool ScenePressed() const { return pressed_ && !overlayPress_ && !claimedPress_; }
 
   // The object a touch at these screen pixels would hit, and the world point there.
   SceneObject HitAt(Vec2 screen) const;
@@ -65,11 +71,13 @@ class EventSystem {
   Engine& engine_;
   std::deque<Item> queue_;
   std::function<bool(const RawPointer&)> overlay_;
+  std::function<bool(Vec2)> claim_;
   std::function<Vec2(float, float)> map_;
   Vec2 position_;
   Vec2 pressPosition_;
   Vec2 lastPosition_;
   bool pressed_ = false, wentDown_ = false, wentUp_ = false, dragging_ = false, overlayPress_ = false;
+  bool claimedPress_ = false;
   bool pressTouch_ = false;
   std::int64_t finger_ = 0;
   SceneObject hit_, pressTarget_, dragTarget_, clickTarget_;

@@ -13,7 +13,7 @@ struct ObjectNode;
 
 // One thing to draw (or to touch) this frame, in world space, with its sort key.
 struct DrawItem {
-  enum class Kind { Sprite, Image, Text, Collider, Particle };
+  enum class Kind { Sprite, Image, Text, Collider, Particle, Picture };
   Kind kind = Kind::Sprite;
   const ObjectNode* node = nullptr;
   Component* component = nullptr;

@@ -4,6 +4,7 @@
 
 #include "platform/render/BoxCollider2D.h"
 #include "platform/render/Camera.h"
+#include "platform/render/PixelPicture.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Transform.h"
 #include "platform/scene/World.h"
@@ -75,6 +76,13 @@ class Collector {
         d.touchTarget = img->raycastTarget;
         if (img->preserveAspect && img->sprite) FitAspect(d, img->sprite);
         Dim(n, d);
+        Finish(d, s);
+      } else if (auto* pic = dynamic_cast<PixelPicture*>(c.get())) {
+        DrawItem d = Ui(n, t, rect, s, tree, DrawItem::Kind::Picture);
+        d.component = c.get();
+        d.color = pic->PictureColor();
+        d.color.a *= s.alpha;
+        d.touchTarget = pic->PictureTouchTarget();
         Finish(d, s);
       } else if (auto* txt = dynamic_cast<Text*>(c.get())) {
         DrawItem d = Ui(n, t, rect, s, tree, DrawItem::Kind::Text);

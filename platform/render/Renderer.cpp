@@ -12,6 +12,7 @@
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/PixelPicture.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/Text.h"
 
@@ -72,7 +73,10 @@ std::unique_ptr<Renderer> Renderer::Create(Engine& engine, const Options& option
 Renderer::Renderer(Engine& engine, const Options& options) : engine_(engine), options_(options) {}
 
 Renderer::~Renderer() {
+  for (auto& l : closeListeners_) l();
   engine_.RemoveHook(hook_);
+  for (auto& [k, t] : pictures_)
+    if (t.texture) SDL_DestroyTexture(t.texture);
   for (auto& [k, t] : textures_)
     if (t) SDL_DestroyTexture(t);
   for (auto& [k, t] : texts_)
@@ -142,8 +146,16 @@ void Renderer::Draw() {
     }
   }
   for (auto& o : overlays_) o();
-  // Forget text pictures not drawn for a while.
+  // Forget text pictures and run-time pictures not drawn for a while.
   long long frame = engine_.Frame();
+  for (auto it = pictures_.begin(); it != pictures_.end();) {
+    if (frame - it->second.lastUsed > 300) {
+      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      it = pictures_.erase(it);
+    } else {
+      ++it;
+    }
+  }
   for (auto it = texts_.begin(); it != texts_.end();) {
     if (frame - it->second.lastUsed > 300) {
       if (it->second.texture) SDL_DestroyTexture(it->second.texture);
@@ -165,8 +177,9 @@ void Renderer::DrawItem(const platform::DrawItem& item, const Camera& cam) {
     Vec3 s = cam.WorldToScreenPoint(item.corners[static_cast<std::size_t>(i)]);
     p[i] = {s.x, static_cast<float>(viewport_.h) - s.y};
   }
-  SDL_Texture* tex = item.sprite ? TextureFor(item.sprite) : nullptr;
-  if (item.sprite && !tex) return;
+  const bool picture = item.kind == DrawItem::Kind::Picture;
+  SDL_Texture* tex = picture ? PictureTexture(item) : (item.sprite ? TextureFor(item.sprite) : nullptr);
+  if ((item.sprite || picture) && !tex) return;
   SDL_Color c{Byte(item.color.r), Byte(item.color.g), Byte(item.color.b), Byte(item.color.a)};
   float ex = p[1].x - p[0].x, ey = p[1].y - p[0].y;  // along the bottom edge
   float fx = p[3].x - p[0].x, fy = p[3].y - p[0].y;  // up the left edge
@@ -199,6 +212,33 @@ void Renderer::DrawItem(const platform::DrawItem& item, const Camera& cam) {
     SDL_SetTextureAlphaMod(tex, 255);
   }
   SDL_RenderGeometry(renderer_, tex, v, 4, idx, 6);
+}
+
+SDL_Texture* Renderer::PictureTexture(const platform::DrawItem& item) {
+  auto* source = dynamic_cast<PixelPicture*>(item.component);
+  if (!source) return nullptr;
+  PixelPicture::View view = source->Picture();
+  if (!view.rgba || view.width <= 0 || view.height <= 0) return nullptr;
+  PictureTextureEntry& e = pictures_[view.id];
+  e.lastUsed = engine_.Frame();
+  if (e.texture && (e.w != view.width || e.h != view.height)) {
+    SDL_DestroyTexture(e.texture);
+    e.texture = nullptr;
+  }
+  bool fresh = !e.texture;
+  if (fresh) {
+    e.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, view.width,
+                                  view.height);
+    if (!e.texture) return nullptr;
+    SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+    e.w = view.width;
+    e.h = view.height;
+  }
+  if (fresh || e.version != view.version) {
+    SDL_UpdateTexture(e.texture, nullptr, view.rgba, view.width * 4);
+    e.version = view.version;
+  }
+  return e.texture;
 }
 
 void Renderer::DrawText(const platform::DrawItem& item, const Camera& cam) {

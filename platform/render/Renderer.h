@@ -54,6 +54,9 @@ class Renderer {
   void AddOverlay(std::function<void()> draw) { overlays_.push_back(std::move(draw)); }
   // Sees every window event (the developer overlay's GUI wants them).
   void AddEventListener(std::function<void(const void* sdlEvent)> l) { eventListeners_.push_back(std::move(l)); }
+  // Runs first when the renderer goes, while its SDL renderer still exists (textures that
+  // others made with it are freed then).
+  void AddCloseListener(std::function<void()> l) { closeListeners_.push_back(std::move(l)); }
   // Pixel rectangle of the game area inside the output.
   struct Viewport {
     int x = 0, y = 0, w = 1280, h = 720;
@@ -68,6 +71,7 @@ class Renderer {
   void UpdateViewport();
   void DrawItem(const platform::DrawItem& item, const Camera& cam);
   void DrawText(const platform::DrawItem& item, const Camera& cam);
+  SDL_Texture* PictureTexture(const platform::DrawItem& item);
 
   Engine& engine_;
   Options options_;
@@ -93,9 +97,17 @@ class Renderer {
     long long lastUsed = 0;
   };
   std::map<TextKey, TextTexture> texts_;
+  struct PictureTextureEntry {
+    SDL_Texture* texture = nullptr;
+    int w = 0, h = 0;
+    std::uint64_t version = 0;
+    long long lastUsed = 0;
+  };
+  std::map<std::uint64_t, PictureTextureEntry> pictures_;
   FontLibrary fonts_;
   std::vector<std::function<void()>> overlays_;
   std::vector<std::function<void(const void*)>> eventListeners_;
+  std::vector<std::function<void()>> closeListeners_;
   int hook_ = 0;
 };
 
