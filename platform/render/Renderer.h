@@ -63,6 +63,12 @@ class Renderer {
   };
   Viewport GameViewport() const { return viewport_; }
   SDL_Texture* TextureFor(const Sprite& sprite);
+  // Drawing for layers above the scene (the ads), in pixels of the game area: origin at
+  // its top left, y down. A sprite is stretched over the rectangle; text is Andika,
+  // centred on the point, "\n" breaks a line.
+  void DrawSpriteAt(const Sprite& sprite, float x, float y, float w, float h, Color tint = Color::White());
+  void FillRectAt(float x, float y, float w, float h, Color colour);
+  void DrawTextAt(const std::string& text, int pixelSize, bool bold, Color colour, float centreX, float centreY);
   FontLibrary& Fonts() { return fonts_; }
   void Present();
 
@@ -72,6 +78,9 @@ class Renderer {
   void DrawItem(const platform::DrawItem& item, const Camera& cam);
   void DrawText(const platform::DrawItem& item, const Camera& cam);
   SDL_Texture* PictureTexture(const platform::DrawItem& item);
+  void UseGameViewport();
+  struct TextTexture;
+  TextTexture* TextFor(const std::string& text, int size, bool bold, int wrap, int align);
 
   Engine& engine_;
   Options options_;
