@@ -7,6 +7,7 @@
 #include "game/ads/AdLaunchOptions.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/gui/Gui.h"
 #include "platform/reflect/TypeBuilder.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/services/ads/AdNetwork.h"
@@ -228,6 +229,31 @@ void Vesk_MediationHandler::ShowRewardBasedVideo() {
   }
   if (!platform::ads::AdNetwork::Instance().Screen().CoversScreen()) DestroyBanner();
   rewardBasedVideo->Show();
+}
+
+void Vesk_MediationHandler::OnGui(platform::Gui& gui) {
+  if (!ShowTestSuite || duplicate_) return;
+  const float W = gui.Width(), H = gui.Height();
+  gui.Label({0, 0, W, H}, FrameRateText(deltaTime), static_cast<int>(H * 0.06f), {0, 0, 0.5f, 1},
+            platform::GuiAlignment::LowerRight);
+  struct Entry {
+    const char* caption;
+    float x, y;
+    void (*action)(Vesk_MediationHandler&);
+  };
+  static const Entry entries[] = {
+      {"Request\nBanner", 0.10f, 0.05f, [](Vesk_MediationHandler& h) { h.RequestBanner("BOTTOM"); }},
+      {"Destroy\nBanner", 0.10f, 0.225f, [](Vesk_MediationHandler& h) { h.DestroyBanner(); }},
+      {"Request\nInterstitial", 0.10f, 0.40f, [](Vesk_MediationHandler& h) { h.RequestInterstitial(); }},
+      {"Show\nInterstitial", 0.10f, 0.575f, [](Vesk_MediationHandler& h) { h.ShowInterstitial(); }},
+      {"Destroy\nInterstitial", 0.10f, 0.75f, [](Vesk_MediationHandler& h) { h.DestroyInterstitial(); }},
+      {"Request\nRewarded Video", 0.55f, 0.40f, [](Vesk_MediationHandler& h) { h.RequestRewardBasedVideo(); }},
+      {"Show\nRewarded Video", 0.55f, 0.575f, [](Vesk_MediationHandler& h) { h.ShowRewardBasedVideo(); }},
+  };
+  const int fontSize = static_cast<int>(W * 0.035f);
+  for (const Entry& e : entries)
+    if (gui.Button({W * e.x, H * e.y, W * 0.35f, H * 0.15f}, e.caption, fontSize)) e.action(*this);
+  gui.Label({W * 0.55f, H * 0.925f, W * 0.35f, H * 0.05f}, outputMessage);
 }
 
 const std::string& Vesk_MediationHandler::OutputMessage() { return outputMessage; }

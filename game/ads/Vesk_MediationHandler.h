@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/gui/GuiPanel.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 #include "platform/services/ads/AdRequest.h"
@@ -30,7 +31,10 @@ class RewardedVideoAd;
 // matching Handle... call to the main thread (in the order the network raised them);
 // events of a banner or interstitial that has been replaced or destroyed meanwhile are
 // dropped there.
-class Vesk_MediationHandler : public platform::Component {
+//
+// ShowTestSuite defaults to true; the Boot template turns it off for players and
+// AdLaunchOptions (--test-panel) turns it on again.
+class Vesk_MediationHandler : public platform::Component, public platform::GuiPanel {
  public:
   static void Reflect(platform::TypeBuilder<Vesk_MediationHandler>& t);
   Vesk_MediationHandler();
@@ -40,6 +44,9 @@ class Vesk_MediationHandler : public platform::Component {
   void Start() override;
   void Update() override;
   void OnDestroy() override;
+  // The test panel, while ShowTestSuite is on: frame rate, a button per ad operation
+  // and the output message.
+  void OnGui(platform::Gui& gui) override;
 
   // The live handler; empty before the first one wakes and once it is gone.
   static platform::Ref<Vesk_MediationHandler> Instance;

@@ -104,12 +104,17 @@ void EventSystem::Handle(const RawPointer& p) {
       finger_ = p.finger;
       pressTouch_ = p.touch;
       position_ = pressPosition_ = lastPosition_ = screen;
-      if (overlay_ && overlay_(p)) {
+      // Top to bottom: a covering layer, the GUI, the layer's own parts (banners), the scene.
+      if (covered && overlay_ && overlay_(p)) {
         overlayPress_ = true;
         return;
       }
       if (claim_ && claim_(screen)) {
         claimedPress_ = true;
+        return;
+      }
+      if (!covered && overlay_ && overlay_(p)) {
+        overlayPress_ = true;
         return;
       }
       wentDown_ = true;

@@ -29,8 +29,9 @@ class EventSystem {
   // Begins a drag at the current position now, without waiting for the threshold.
   void QueueBeginDrag();
   void QueueKey(int keyCode, bool down);
-  // A layer above everything (the ads) may take touches first: it is asked on each
-  // press going down (true takes the press, whose moves and release then go to it alone).
+  // A layer over the scene (the ads) may take touches: it is asked on each press going
+  // down (true takes the press, whose release then goes to it alone), and on its release.
+  // It is asked after the GUI, except while it covers the screen: then it comes first.
   void SetOverlay(std::function<bool(const RawPointer&)> takes) { overlay_ = std::move(takes); }
   // While this says true the layer covers the screen: a press the scene took before
   // still gets its up and end of drag, but no more drags and no click.

@@ -145,6 +145,7 @@ void Renderer::Draw() {
       else if (item.kind != DrawItem::Kind::Collider) DrawItem(item, *cam);
     }
   }
+  for (auto& o : sceneOverlays_) o();
   for (auto& o : overlays_) o();
   // Forget text pictures and run-time pictures not drawn for a while.
   long long frame = engine_.Frame();

@@ -52,6 +52,9 @@ class Renderer {
   void ToggleFullscreen();
   // Runs after the scene is drawn, before the frame is shown (GUI pass, ad overlay).
   void AddOverlay(std::function<void()> draw) { overlays_.push_back(std::move(draw)); }
+  // Runs right after the scene, before the overlays: for what lies between the scene and
+  // the GUI (ad banners).
+  void AddSceneOverlay(std::function<void()> draw) { sceneOverlays_.push_back(std::move(draw)); }
   // Sees every window event (the developer overlay's GUI wants them).
   void AddEventListener(std::function<void(const void* sdlEvent)> l) { eventListeners_.push_back(std::move(l)); }
   // Runs first when the renderer goes, while its SDL renderer still exists (textures that
@@ -115,6 +118,7 @@ class Renderer {
   std::map<std::uint64_t, PictureTextureEntry> pictures_;
   FontLibrary fonts_;
   std::vector<std::function<void()>> overlays_;
+  std::vector<std::function<void()>> sceneOverlays_;
   std::vector<std::function<void(const void*)>> eventListeners_;
   std::vector<std::function<void()>> closeListeners_;
   int hook_ = 0;

@@ -55,12 +55,16 @@ AdLayer::~AdLayer() {
 }
 
 void AdLayer::Attach() {
-  // Last of the frame: after the GUI pass of a GUI layer installed before.
-  hook_ = engine_.AddHook(FramePhase::Gui, [this] { Draw(); });
   std::weak_ptr<AdLayer> self = weak_from_this();
+  // Banners right over the scene, under the GUI.
+  renderer_->AddSceneOverlay([self] {
+    if (auto l = self.lock()) l->DrawBanners();
+  });
+  // A full-screen ad last of the frame, after the GUI pass of a GUI layer installed
+  // before; and again in a redraw outside frames (a screenshot at the end of a run).
+  hook_ = engine_.AddHook(FramePhase::Gui, [this] { DrawFullScreen(); });
   renderer_->AddOverlay([self] {
-    // A redraw outside frames (a screenshot at the end of a run) shows the ads again.
-    if (auto l = self.lock(); l && !l->engine_.InFrame()) l->Draw();
+    if (auto l = self.lock(); l && !l->engine_.InFrame()) l->DrawFullScreen();
   });
   renderer_->AddCloseListener([self] {
     if (auto l = self.lock()) l->renderer_ = nullptr;
@@ -110,17 +114,27 @@ bool AdLayer::TakesPointer(const RawPointer& pointer) {
   return false;
 }
 
-void AdLayer::Draw() {
-  if (!renderer_) return;
-  const AdScreenState state = AdNetwork::Instance().Screen().State();
-  if (state.banners.empty() && !state.overlay) return;
+AdLayer::Frame AdLayer::FrameFor(const AdScreenState& state) const {
   const Renderer::Viewport v = renderer_->GameViewport();
   Frame f;
   f.sx = static_cast<float>(v.w) / state.layoutWidth;
   f.sy = static_cast<float>(v.h) / state.layoutHeight;
   f.layoutHeight = state.layoutHeight;
+  return f;
+}
+
+void AdLayer::DrawBanners() {
+  if (!renderer_) return;
+  const AdScreenState state = AdNetwork::Instance().Screen().State();
+  if (state.banners.empty()) return;
+  const Frame f = FrameFor(state);
   for (const AdBannerStrip& strip : state.banners) DrawBanner(f, strip);
-  if (state.overlay) DrawOverlay(f, *state.overlay);
+}
+
+void AdLayer::DrawFullScreen() {
+  if (!renderer_) return;
+  const AdScreenState state = AdNetwork::Instance().Screen().State();
+  if (state.overlay) DrawOverlay(FrameFor(state), *state.overlay);
 }
 
 void AdLayer::DrawBanner(const Frame& f, const AdBannerStrip& strip) {
@@ -143,11 +157,11 @@ void AdLayer::DrawBanner(const Frame& f, const AdBannerStrip& strip) {
     renderer_->FillRectAt(px.x, y, px.width, band, {kOutline.r, kOutline.g, kOutline.b, alphas[i]});
   }
   const float tagH = std::min(px.height * 0.55f, f.Px(kTagHeight));
-  DrawCaption(f, strip.caption, px.x + f.Px(10), px.y + (px.height - tagH) / 2 + (bottom ? seam / 2 : -seam / 2),
+  DrawCaption(strip.caption, px.x + f.Px(10), px.y + (px.height - tagH) / 2 + (bottom ? seam / 2 : -seam / 2),
               tagH);
 }
 
-void AdLayer::DrawCaption(const Frame& f, const std::string& caption, float x, float y, float height) {
+void AdLayer::DrawCaption(const std::string& caption, float x, float y, float height) {
   if (caption.empty()) return;
   // Pictures of the usual captions; any other text gets a plain tag.
   const char* name = caption == "Ad" ? "ad_tag" : caption == "Test Ad" ? "ad_tag_test" : nullptr;
@@ -160,7 +174,6 @@ void AdLayer::DrawCaption(const Frame& f, const std::string& caption, float x, f
   const float w = height * (0.9f + 0.32f * static_cast<float>(caption.size()));
   renderer_->FillRectAt(x, y, w, height, kOutline);
   renderer_->DrawTextAt(caption, static_cast<int>(height * 0.6f), true, kWarmWhite, x + w / 2, y + height / 2);
-  (void)f;
 }
 
 void AdLayer::DrawOverlay(const Frame& f, const AdOverlay& overlay) {
@@ -178,7 +191,7 @@ void AdLayer::DrawOverlay(const Frame& f, const AdOverlay& overlay) {
     DrawVideoExtras(f, overlay);
     if (!overlay.finished) tagX += f.Px(kTimerSize + 12);
   }
-  DrawCaption(f, overlay.caption, tagX, f.Px(kMargin + (kTimerSize - kTagHeight) / 2), f.Px(kTagHeight));
+  DrawCaption(overlay.caption, tagX, f.Px(kMargin + (kTimerSize - kTagHeight) / 2), f.Px(kTagHeight));
   Rect close = f.ToPixels(overlay.closeButton);
   if (pressed_.kind == Part::Kind::CloseButton) {
     // Squeezed while held.

@@ -12,18 +12,19 @@ class Renderer;
 
 namespace platform::ads {
 
-// Puts the ad network's screen model on screen and gives it every touch first, like the
-// native views of a real ad SDK lying over the whole game.
+// Puts the ad network's screen model on screen and routes touches to it. Layers, top to
+// bottom: a full-screen ad, the GUI (test panels), banners, the scene; each takes the
+// touches on it before the layers beneath.
 //
-// Drawn at the very end of each frame: in the GUI phase after the GUI layer (install it
-// after GuiLayer), and last in a redraw outside frames. Banners sit at their edge with
-// an outlined seam towards the game; a full-screen ad covers everything with the big
-// close button in its corner; a rewarded video shows its countdown and progress, then
-// its end card.
+// Banners are drawn right after the scene, at their edge with an outlined seam towards
+// the game. A full-screen ad is drawn last in the frame, in the GUI phase after the GUI
+// layer (install this after GuiLayer), and last in a redraw outside frames: it covers
+// everything with the big close button in its corner; a rewarded video shows its
+// countdown and progress, then its end card.
 //
-// Touches: a press going down on a banner or anywhere while a full-screen ad is up is
-// the ads' (the scene and the GUI get nothing of it); it becomes a tap of the ad when it
-// is released over the same part (close button, body, banner) it went down on.
+// A press going down on a banner, or anywhere while a full-screen ad is up, is the ads'
+// (nothing beneath gets any of it); it becomes a tap of the ad when it is released over
+// the same part (close button, body, banner) it went down on.
 class AdLayer : public std::enable_shared_from_this<AdLayer> {
  public:
   // The engine's ad layer, drawn with this renderer (made on the first call).
@@ -36,8 +37,6 @@ class AdLayer : public std::enable_shared_from_this<AdLayer> {
   AdLayer& operator=(const AdLayer&) = delete;
   ~AdLayer();
 
-  // Draws what the ads show now.
-  void Draw();
   // The event system asks with each press and its release; true: the ads take it.
   bool TakesPointer(const RawPointer& pointer);
 
@@ -50,11 +49,14 @@ class AdLayer : public std::enable_shared_from_this<AdLayer> {
   struct Frame;
 
   void Attach();
+  Frame FrameFor(const AdScreenState& state) const;
+  void DrawBanners();
+  void DrawFullScreen();
   Part PartAt(const AdScreenState& state, float x, float y) const;
   void DrawBanner(const Frame& f, const AdBannerStrip& strip);
   void DrawOverlay(const Frame& f, const AdOverlay& overlay);
   void DrawVideoExtras(const Frame& f, const AdOverlay& overlay);
-  void DrawCaption(const Frame& f, const std::string& caption, float x, float y, float height);
+  void DrawCaption(const std::string& caption, float x, float y, float height);
 
   Engine& engine_;
   Renderer* renderer_;

@@ -183,7 +183,30 @@ TEST_F(AdLayerTest, APressTheGameTookBeforeAnAdCoveredItEndsWithoutAClick) {
   EXPECT_EQ(scene->count, 0);
 }
 
-TEST_F(AdLayerTest, AdsLieOverTheGuiAndTakeItsTouchesFirst) {
+TEST_F(AdLayerTest, BannersLieUnderTheGuiWhichTakesItsTouchesFirst) {
+  int pressed = 0;
+  platform::GuiLayer::Of(*engine)->AddPanel([&](platform::Gui& gui) {
+    if (gui.Button({100, 0, 300, 100}, "Over the banner", 30)) ++pressed;
+  });
+  BannerView banner("unit", AdSize::SmartBanner(), AdPosition::Top);
+  journal.AttachCommon(banner);
+  banner.LoadAd(AdRequest());
+  ads.ResolveAndFlush();
+  engine->Step();
+  EXPECT_FALSE(Near(engine.Read().At(250, 10), 0xe3, 0xfb, 0xf1, 30)) << "the GUI's button over the banner";
+  EXPECT_TRUE(Near(engine.Read().At(600, 10), 0xe3, 0xfb, 0xf1)) << "the banner beside it";
+
+  journal.Clear();
+  Tap(250, 700);
+  EXPECT_EQ(pressed, 1);
+  EXPECT_TRUE(journal.Entries().empty());
+  Tap(600, 700);
+  EXPECT_EQ(pressed, 1);
+  EXPECT_EQ(journal.Entries(), (Entries{"opening", "left", "closed"}));
+  EXPECT_EQ(scene->count, 0);
+}
+
+TEST_F(AdLayerTest, AFullScreenAdLiesOverTheGuiAndTakesItsTouchesFirst) {
   int pressed = 0;
   int panel = platform::GuiLayer::Of(*engine)->AddPanel([&](platform::Gui& gui) {
     if (gui.Button({200, 200, 880, 320}, "Under the ad", 40)) ++pressed;
