@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "platform/services/ads/BannerView.h"
 #include "tests/game/ads/MediationFixture.h"
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <optional>
+
 #include "platform/services/ads/BannerView.h"
 #include "platform/services/ads/InterstitialAd.h"
 #include "platform/services/ads/RewardedVideoAd.h"
