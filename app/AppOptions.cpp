@@ -13,6 +13,10 @@ const char* AppOptions::Usage() {
          "  --frames N           run N more frames (headless: then exit)\n"
          "  --screenshot FILE    write a PNG of the last frame at exit\n"
          "  --test-panel         show the ad test panel\n"
+         "  --ad-app-id ID       the ad network's app id (also $SLEEPOVER_AD_APP_ID)\n"
+         "  --ad-banner-id ID    the banner's ad-unit id (also $SLEEPOVER_AD_BANNER_ID)\n"
+         "  --ad-interstitial-id ID  the interstitial's ad-unit id (also $SLEEPOVER_AD_INTERSTITIAL_ID)\n"
+         "  --ad-rewarded-id ID  the rewarded video's ad-unit id (also $SLEEPOVER_AD_REWARDED_ID)\n"
          "  --dev-overlay        start with the developer overlay shown (F1 toggles it)\n"
          "  --help, --version\n";
 }
@@ -32,7 +36,11 @@ bool AppOptions::Parse(int argc, char** argv, AppOptions& o, std::string& error)
     if (a == "--headless") o.headless = true;
     else if (a == "--help" || a == "-h") o.help = true;
     else if (a == "--version") o.version = true;
-    else if (a == "--test-panel") o.testPanel = true;
+    else if (a == "--test-panel") o.testPanel = o.ads.showTestSuite = true;
+    else if (a == "--ad-app-id") { if (!value(o.ads.appId)) return false; }
+    else if (a == "--ad-banner-id") { if (!value(o.ads.bannerId)) return false; }
+    else if (a == "--ad-interstitial-id") { if (!value(o.ads.interstitialId)) return false; }
+    else if (a == "--ad-rewarded-id") { if (!value(o.ads.rewardedVideoId)) return false; }
     else if (a == "--dev-overlay") o.devOverlay = true;
     else if (a == "--start") { if (!value(o.start)) return false; }
     else if (a == "--data-dir") { if (!value(o.dataDir)) return false; }

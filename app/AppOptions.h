@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "game/ads/AdLaunchOptions.h"
+
 // The command line of the game.
 struct AppOptions {
   bool headless = false;
@@ -16,6 +18,8 @@ struct AppOptions {
   bool help = false;
   bool version = false;
   bool testPanel = false;
+  // Ad network ids over the scene's (and the environment's); --test-panel sets showTestSuite.
+  AdLaunchOptions ads;
   bool devOverlay = false;
 
   // Returns false with a message for an unknown option or a missing value.

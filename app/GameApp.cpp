@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "game/RegisterGameTypes.h"
+#include "game/ads/AdLaunchOptions.h"
 #include "kit/RegisterKitClasses.h"
 #include "platform/automation/ScriptRunner.h"
 #include "platform/core/Engine.h"
@@ -17,6 +18,8 @@
 #include "platform/registry/ClassRegistry.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/SceneDirector.h"
+#include "platform/services/ads/AdLayer.h"
+#include "platform/services/ads/AdNetwork.h"
 #include "platform/services/capture/CaptureService.h"
 
 int GameApp::Run() {
@@ -50,6 +53,10 @@ int GameApp::Run() {
   }
   platform::GuiLayer::Install(engine, *renderer).Overlay().SetVisible(options_.devOverlay);
   platform::CaptureService::Install(engine, *renderer);
+  // The ads count down in real time and lie over everything, the GUI included.
+  platform::ads::AdNetwork::Instance().AttachTo(engine);
+  platform::ads::AdLayer::Install(engine, *renderer);
+  AdLaunchOptions::SetCurrent(AdLaunchOptions::FromEnvironment().With(options_.ads));
 
   const auto& list = engine.Scenes().BuildList();
   if (list.empty()) {

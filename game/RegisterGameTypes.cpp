@@ -1,5 +1,7 @@
 #include "game/RegisterGameTypes.h"
 
+#include "game/ads/BannerActivate.h"
+#include "game/ads/Vesk_MediationHandler.h"
 #include "game/core/AudioManager.h"
 #include "game/core/CommonManager.h"
 #include "game/core/SettingsManager.h"
@@ -16,6 +18,8 @@ void RegisterGameTypes() {
   r.Register<AudioManager>();
   r.Register<SettingsManager>();
   r.Register<SwitchSceneCS>();
+  r.Register<Vesk_MediationHandler>();
+  r.Register<BannerActivate>();
 }
 
 }  // namespace game

@@ -31,7 +31,7 @@ void EventSystem::Process() {
     switch (item.type) {
       case Item::Type::Pointer: Handle(item.pointer); break;
       case Item::Type::BeginDrag:
-        if (pressed_ && !dragging_ && !overlayPress_ && !claimedPress_) {
+        if (pressed_ && !dragging_ && !overlayPress_ && !claimedPress_ && !(covers_ && covers_())) {
           RawPointer here;
           here.touch = pressTouch_;
           BeginDrag(here);
@@ -92,8 +92,11 @@ void EventSystem::BeginDrag(const RawPointer& p) {
   Send(PointerEventKind::BeginDrag, dragTarget_, p);
 }
 
+Vec2 EventSystem::ScreenPoint(float x, float y) const { return map_ ? map_(x, y) : Vec2{x, Screen::Height() - y}; }
+
 void EventSystem::Handle(const RawPointer& p) {
-  Vec2 screen = map_ ? map_(p.x, p.y) : Vec2{p.x, Screen::Height() - p.y};
+  Vec2 screen = ScreenPoint(p.x, p.y);
+  const bool covered = covers_ && covers_();
   switch (p.phase) {
     case RawPointer::Phase::Down: {
       if (pressed_) return;  // one pointer at a time
@@ -101,12 +104,17 @@ void EventSystem::Handle(const RawPointer& p) {
       finger_ = p.finger;
       pressTouch_ = p.touch;
       position_ = pressPosition_ = lastPosition_ = screen;
-      if (overlay_ && overlay_(p)) {
+      // Top to bottom: a covering layer, the GUI, the layer's own parts (banners), the scene.
+      if (covered && overlay_ && overlay_(p)) {
         overlayPress_ = true;
         return;
       }
       if (claim_ && claim_(screen)) {
         claimedPress_ = true;
+        return;
+      }
+      if (!covered && overlay_ && overlay_(p)) {
+        overlayPress_ = true;
         return;
       }
       wentDown_ = true;
@@ -126,7 +134,7 @@ void EventSystem::Handle(const RawPointer& p) {
       }
       if (p.touch != pressTouch_ || p.finger != finger_) return;
       position_ = screen;
-      if (!overlayPress_ && !claimedPress_) {
+      if (!overlayPress_ && !claimedPress_ && !covered) {
         if (!dragging_ && dragTarget_ && Vec2::Distance(screen, pressPosition_) >= kDragThreshold) BeginDrag(p);
         if (dragging_) Send(PointerEventKind::Drag, dragTarget_, p);
       }
@@ -137,18 +145,19 @@ void EventSystem::Handle(const RawPointer& p) {
       if (!pressed_ || p.touch != pressTouch_ || p.finger != finger_) return;
       position_ = screen;
       pressed_ = false;
-      wentUp_ = true;
       if (overlayPress_) {
+        // The layer's own press: the game saw no down, so it sees no up either.
         overlayPress_ = false;
         if (overlay_) overlay_(p);
         return;
       }
+      wentUp_ = true;
       if (claimedPress_) {
         claimedPress_ = false;
         return;
       }
       Send(PointerEventKind::Up, pressTarget_, p);
-      if (!dragging_ && clickTarget_ && HandlerFor(HitAt(screen), PointerEventKind::Click) == clickTarget_)
+      if (!dragging_ && !covered && clickTarget_ && HandlerFor(HitAt(screen), PointerEventKind::Click) == clickTarget_)
         Send(PointerEventKind::Click, clickTarget_, p);
       if (dragging_) Send(PointerEventKind::EndDrag, dragTarget_, p);
       dragging_ = false;

@@ -29,8 +29,15 @@ class EventSystem {
   // Begins a drag at the current position now, without waiting for the threshold.
   void QueueBeginDrag();
   void QueueKey(int keyCode, bool down);
-  // A full-screen layer above the scene (a shown ad) may take touches first.
+  // A layer over the scene (the ads) may take touches: it is asked on each press going
+  // down (true takes the press, whose release then goes to it alone), and on its release.
+  // It is asked after the GUI, except while it covers the screen: then it comes first.
   void SetOverlay(std::function<bool(const RawPointer&)> takes) { overlay_ = std::move(takes); }
+  // While this says true the layer covers the screen: a press the scene took before
+  // still gets its up and end of drag, but no more drags and no click.
+  void SetOverlayCovers(std::function<bool()> covers) { covers_ = std::move(covers); }
+  // Window pixels to game screen pixels (origin bottom left).
+  Vec2 ScreenPoint(float x, float y) const;
   // The immediate-mode GUI may claim a press where it has a button (screen pixels, origin
   // bottom left); the scene then sees nothing of that press.
   void SetPressClaim(std::function<bool(Vec2 screen)> claims) { claim_ = std::move(claims); }
@@ -71,6 +78,7 @@ class EventSystem {
   Engine& engine_;
   std::deque<Item> queue_;
   std::function<bool(const RawPointer&)> overlay_;
+  std::function<bool()> covers_;
   std::function<bool(Vec2)> claim_;
   std::function<Vec2(float, float)> map_;
   Vec2 position_;

@@ -145,6 +145,7 @@ void Renderer::Draw() {
       else if (item.kind != DrawItem::Kind::Collider) DrawItem(item, *cam);
     }
   }
+  for (auto& o : sceneOverlays_) o();
   for (auto& o : overlays_) o();
   // Forget text pictures and run-time pictures not drawn for a while.
   long long frame = engine_.Frame();
@@ -258,15 +259,29 @@ void Renderer::DrawText(const platform::DrawItem& item, const Camera& cam) {
   int size = static_cast<int>(std::lround(text->fontSize * item.worldPerLayout / (upp > 0 ? upp : 1)));
   if (size < 4) return;
   int align = static_cast<int>(text->alignment);
-  TextKey key{text->text, size, text->bold, static_cast<int>(w), align};
+  TextTexture* made = TextFor(text->text, size, text->bold, static_cast<int>(w), align);
+  if (!made) return;
+  float ux = ex / w, uy = ey / w;
+  float tw = static_cast<float>(made->w), th = static_cast<float>(made->h);
+  float off = align == 0 ? -w / 2 + tw / 2 : (align == 2 ? w / 2 - tw / 2 : 0);
+  float cx = (p[0].x + p[2].x) / 2 + ux * off, cy = (p[0].y + p[2].y) / 2 + uy * off;
+  SDL_FRect dst{cx - tw / 2, cy - th / 2, tw, th};
+  SDL_SetTextureColorMod(made->texture, Byte(item.color.r), Byte(item.color.g), Byte(item.color.b));
+  SDL_SetTextureAlphaMod(made->texture, Byte(item.color.a));
+  SDL_RenderCopyExF(renderer_, made->texture, nullptr, &dst, std::atan2(ey, ex) * 180.0 / M_PI, nullptr,
+                    SDL_FLIP_NONE);
+}
+
+Renderer::TextTexture* Renderer::TextFor(const std::string& text, int size, bool bold, int wrap, int align) {
+  TextKey key{text, size, bold, wrap, align};
   auto it = texts_.find(key);
   if (it == texts_.end()) {
     TextTexture tt;
-    if (TTF_Font* font = fonts_.Get(size, text->bold)) {
+    if (TTF_Font* font = fonts_.Get(size, bold)) {
       TTF_SetFontWrappedAlign(font, align == 0 ? TTF_WRAPPED_ALIGN_LEFT
                                                : (align == 2 ? TTF_WRAPPED_ALIGN_RIGHT : TTF_WRAPPED_ALIGN_CENTER));
-      SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, text->text.c_str(), SDL_Color{255, 255, 255, 255},
-                                                      static_cast<Uint32>(w));
+      SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255},
+                                                      static_cast<Uint32>(std::max(wrap, 0)));
       if (s) {
         tt.texture = SDL_CreateTextureFromSurface(renderer_, s);
         tt.w = s->w;
@@ -278,16 +293,44 @@ void Renderer::DrawText(const platform::DrawItem& item, const Camera& cam) {
     it = texts_.emplace(key, tt).first;
   }
   it->second.lastUsed = engine_.Frame();
-  if (!it->second.texture) return;
-  float ux = ex / w, uy = ey / w;
-  float tw = static_cast<float>(it->second.w), th = static_cast<float>(it->second.h);
-  float off = align == 0 ? -w / 2 + tw / 2 : (align == 2 ? w / 2 - tw / 2 : 0);
-  float cx = (p[0].x + p[2].x) / 2 + ux * off, cy = (p[0].y + p[2].y) / 2 + uy * off;
-  SDL_FRect dst{cx - tw / 2, cy - th / 2, tw, th};
-  SDL_SetTextureColorMod(it->second.texture, Byte(item.color.r), Byte(item.color.g), Byte(item.color.b));
-  SDL_SetTextureAlphaMod(it->second.texture, Byte(item.color.a));
-  SDL_RenderCopyExF(renderer_, it->second.texture, nullptr, &dst, std::atan2(ey, ex) * 180.0 / M_PI, nullptr,
-                    SDL_FLIP_NONE);
+  return it->second.texture ? &it->second : nullptr;
+}
+
+void Renderer::UseGameViewport() {
+  SDL_Rect vp{viewport_.x, viewport_.y, viewport_.w, viewport_.h};
+  SDL_RenderSetViewport(renderer_, &vp);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void Renderer::DrawSpriteAt(const Sprite& sprite, float x, float y, float w, float h, Color tint) {
+  SDL_Texture* tex = TextureFor(sprite);
+  if (!tex || !(w > 0) || !(h > 0) || tint.a <= 0.002f) return;
+  UseGameViewport();
+  SDL_FRect dst{x, y, w, h};
+  SDL_SetTextureColorMod(tex, Byte(tint.r), Byte(tint.g), Byte(tint.b));
+  SDL_SetTextureAlphaMod(tex, Byte(tint.a));
+  SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
+}
+
+void Renderer::FillRectAt(float x, float y, float w, float h, Color colour) {
+  if (!(w > 0) || !(h > 0) || colour.a <= 0.002f) return;
+  UseGameViewport();
+  SDL_SetRenderDrawColor(renderer_, Byte(colour.r), Byte(colour.g), Byte(colour.b), Byte(colour.a));
+  SDL_FRect r{x, y, w, h};
+  SDL_RenderFillRectF(renderer_, &r);
+}
+
+void Renderer::DrawTextAt(const std::string& text, int pixelSize, bool bold, Color colour, float centreX,
+                          float centreY) {
+  if (text.empty() || pixelSize < 4 || colour.a <= 0.002f) return;
+  TextTexture* made = TextFor(text, pixelSize, bold, 0, 1);
+  if (!made) return;
+  UseGameViewport();
+  const float tw = static_cast<float>(made->w), th = static_cast<float>(made->h);
+  SDL_FRect dst{centreX - tw / 2, centreY - th / 2, tw, th};
+  SDL_SetTextureColorMod(made->texture, Byte(colour.r), Byte(colour.g), Byte(colour.b));
+  SDL_SetTextureAlphaMod(made->texture, Byte(colour.a));
+  SDL_RenderCopyF(renderer_, made->texture, nullptr, &dst);
 }
 
 bool Renderer::PumpEvents() {

@@ -52,6 +52,9 @@ class Renderer {
   void ToggleFullscreen();
   // Runs after the scene is drawn, before the frame is shown (GUI pass, ad overlay).
   void AddOverlay(std::function<void()> draw) { overlays_.push_back(std::move(draw)); }
+  // Runs right after the scene, before the overlays: for what lies between the scene and
+  // the GUI (ad banners).
+  void AddSceneOverlay(std::function<void()> draw) { sceneOverlays_.push_back(std::move(draw)); }
   // Sees every window event (the developer overlay's GUI wants them).
   void AddEventListener(std::function<void(const void* sdlEvent)> l) { eventListeners_.push_back(std::move(l)); }
   // Runs first when the renderer goes, while its SDL renderer still exists (textures that
@@ -63,6 +66,12 @@ class Renderer {
   };
   Viewport GameViewport() const { return viewport_; }
   SDL_Texture* TextureFor(const Sprite& sprite);
+  // Drawing for layers above the scene (the ads), in pixels of the game area: origin at
+  // its top left, y down. A sprite is stretched over the rectangle; text is Andika,
+  // centred on the point, "\n" breaks a line.
+  void DrawSpriteAt(const Sprite& sprite, float x, float y, float w, float h, Color tint = Color::White());
+  void FillRectAt(float x, float y, float w, float h, Color colour);
+  void DrawTextAt(const std::string& text, int pixelSize, bool bold, Color colour, float centreX, float centreY);
   FontLibrary& Fonts() { return fonts_; }
   void Present();
 
@@ -72,6 +81,9 @@ class Renderer {
   void DrawItem(const platform::DrawItem& item, const Camera& cam);
   void DrawText(const platform::DrawItem& item, const Camera& cam);
   SDL_Texture* PictureTexture(const platform::DrawItem& item);
+  void UseGameViewport();
+  struct TextTexture;
+  TextTexture* TextFor(const std::string& text, int size, bool bold, int wrap, int align);
 
   Engine& engine_;
   Options options_;
@@ -106,6 +118,7 @@ class Renderer {
   std::map<std::uint64_t, PictureTextureEntry> pictures_;
   FontLibrary fonts_;
   std::vector<std::function<void()>> overlays_;
+  std::vector<std::function<void()>> sceneOverlays_;
   std::vector<std::function<void(const void*)>> eventListeners_;
   std::vector<std::function<void()>> closeListeners_;
   int hook_ = 0;
