@@ -2,6 +2,10 @@
 
 #include "game/core/AudioManager.h"
 #include "game/core/CommonManager.h"
+#include "game/core/ExitPanel.h"
+#include "game/core/Home.h"
+#include "game/core/Menu.h"
+#include "game/core/MenuManager.h"
 #include "game/core/SettingsManager.h"
 #include "game/core/SwitchSceneCS.h"
 #include "game/core/tempVar.h"
@@ -16,6 +20,10 @@ void RegisterGameTypes() {
   r.Register<AudioManager>();
   r.Register<SettingsManager>();
   r.Register<SwitchSceneCS>();
+  r.Register<Home>();
+  r.Register<Menu>();
+  r.Register<MenuManager>();
+  r.Register<ExitPanel>();
 }
 
 }  // namespace game

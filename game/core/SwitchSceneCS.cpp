@@ -20,7 +20,8 @@ void SwitchSceneCS::Start() {
 void SwitchSceneCS::LoadLevel(std::string str) {
   if (settingMngr) settingMngr->BtnClickSnd();
   levelName = std::move(str);
-  Invoke("LoadScene", 0.3f);
+  // A second tap while the first waits names the scene but must not load it twice.
+  if (!IsInvoking("LoadScene")) Invoke("LoadScene", 0.3f);
 }
 
 void SwitchSceneCS::LoadCurrentScene() {
