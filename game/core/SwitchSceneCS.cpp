@@ -20,8 +20,7 @@ void SwitchSceneCS::Start() {
 void SwitchSceneCS::LoadLevel(std::string str) {
   if (settingMngr) settingMngr->BtnClickSnd();
   levelName = std::move(str);
-  // A second tap while the first waits names the scene but must not load it twice.
-  if (!IsInvoking("LoadScene")) Invoke("LoadScene", 0.3f);
+  Invoke("LoadScene", 0.3f);
 }
 
 void SwitchSceneCS::LoadCurrentScene() {
