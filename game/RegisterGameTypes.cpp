@@ -4,6 +4,10 @@
 #include "game/ads/Vesk_MediationHandler.h"
 #include "game/core/AudioManager.h"
 #include "game/core/CommonManager.h"
+#include "game/core/ExitPanel.h"
+#include "game/core/Home.h"
+#include "game/core/Menu.h"
+#include "game/core/MenuManager.h"
 #include "game/core/SettingsManager.h"
 #include "game/core/SwitchSceneCS.h"
 #include "game/core/tempVar.h"
@@ -20,6 +24,10 @@ void RegisterGameTypes() {
   r.Register<SwitchSceneCS>();
   r.Register<Vesk_MediationHandler>();
   r.Register<BannerActivate>();
+  r.Register<Home>();
+  r.Register<Menu>();
+  r.Register<MenuManager>();
+  r.Register<ExitPanel>();
 }
 
 }  // namespace game

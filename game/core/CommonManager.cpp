@@ -9,7 +9,10 @@
 using platform::StoredSettings;
 
 void CommonManager::Reflect(platform::TypeBuilder<CommonManager>& t) {
-  t.Op("AddCoins", &CommonManager::AddCoins)
+  t.Property("GameMode", &CommonManager::GetGameMode, &CommonManager::SetGameMode)
+      .Property("curCharacter", &CommonManager::GetCurCharacter, &CommonManager::SetCurCharacter)
+      .Property("isPillowDesignReady", &CommonManager::GetPillowDesignReady, &CommonManager::SetPillowDesignReady)
+      .Op("AddCoins", &CommonManager::AddCoins)
       .Op("RemoveCoins", &CommonManager::RemoveCoins)
       .Op("UpdateLevels", &CommonManager::UpdateLevels);
 }

@@ -54,4 +54,12 @@ class CommonManager : public platform::Component {
 
   // Back to the values of a fresh start (tests; the game itself never resets).
   static void ResetForNewRun();
+
+  // The class-wide state as fields of the component, for scene files and scripts.
+  std::string GetGameMode() const { return GameMode; }
+  void SetGameMode(std::string mode) { GameMode = std::move(mode); }
+  int GetCurCharacter() const { return curCharacter; }
+  void SetCurCharacter(int n) { curCharacter = n; }
+  bool GetPillowDesignReady() const { return isPillowDesignReady; }
+  void SetPillowDesignReady(bool ready) { isPillowDesignReady = ready; }
 };

@@ -1,5 +1,6 @@
 #include "platform/scene/SceneDirector.h"
 
+#include <filesystem>
 #include <fstream>
 
 #include "platform/core/Engine.h"
@@ -41,9 +42,18 @@ int SceneDirector::BuildIndexOf(const std::string& name) const {
 }
 
 bool SceneDirector::Known(const std::string& name, const char* what) {
-  if (BuildIndexOf(name) >= 0) return true;
-  Log::Write(std::string(what) + ": scene '" + name + "' is not in the build list");
-  return false;
+  if (BuildIndexOf(name) < 0) {
+    Log::Write(std::string(what) + ": scene '" + name + "' is not in the build list");
+    return false;
+  }
+  // A scene listed ahead of its file (one still being made) is refused the same way,
+  // at the request, rather than failing later at the end of the frame.
+  std::error_code ec;
+  if (!std::filesystem::exists(engine_.Assets().ScenePath(name), ec)) {
+    Log::Write(std::string(what) + ": scene '" + name + "' is in the build list but has no scene file yet");
+    return false;
+  }
+  return true;
 }
 
 bool SceneDirector::Load(const std::string& name, LoadSceneMode mode) {
@@ -65,7 +75,8 @@ std::shared_ptr<AsyncOperation> SceneDirector::LoadAsync(const std::string& name
   auto op = std::make_shared<AsyncOperation>();
   if (!Known(name, "LoadSceneAsync")) {
     op->isDone = true;
-    op->error = "scene '" + name + "' is not in the build list";
+    op->error = BuildIndexOf(name) < 0 ? "scene '" + name + "' is not in the build list"
+                                       : "scene '" + name + "' has no scene file yet";
     return op;
   }
   pending_.push_back({name, mode, op, std::nullopt, engine_.Frame()});

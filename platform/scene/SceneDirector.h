@@ -25,7 +25,8 @@ class SceneDirector {
   void SetBuildList(std::vector<std::string> names);
   int BuildIndexOf(const std::string& name) const;
 
-  // Returns false (and logs one line) for a scene that is not in the build list.
+  // Returns false (and logs one line) for a scene that is not in the build list or
+  // whose file does not exist.
   bool Load(const std::string& name, LoadSceneMode mode);
   bool Load(int buildIndex, LoadSceneMode mode);
   std::shared_ptr<AsyncOperation> LoadAsync(const std::string& name, LoadSceneMode mode);

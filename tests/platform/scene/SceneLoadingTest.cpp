@@ -125,6 +125,24 @@ TEST_F(SceneLoadingTest, UnknownSceneNameLogsOneLineAndStays) {
   EXPECT_EQ(SceneManager::GetActiveScene().name, "First");
 }
 
+TEST_F(SceneLoadingTest, ListedSceneWithoutFileIsRefusedAtTheRequestWithOneLine) {
+  ASSERT_TRUE(engine->Scenes().LoadNow("First"));
+  auto list = engine->Scenes().BuildList();
+  list.push_back("Later");
+  engine->Scenes().SetBuildList(list);
+  std::size_t mark = platform::Log::Mark();
+  EXPECT_FALSE(engine->Scenes().Load("Later", platform::LoadSceneMode::Single));
+  auto op = SceneManager::LoadSceneAsync("Later");
+  EXPECT_TRUE(op->isDone);
+  EXPECT_FALSE(op->error.empty());
+  engine->Step();
+  auto lines = platform::Log::LinesSince(mark);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0], "LoadScene: scene 'Later' is in the build list but has no scene file yet");
+  EXPECT_EQ(SceneManager::GetActiveScene().name, "First");
+  EXPECT_TRUE(SceneObject::Find("Keeper"));
+}
+
 struct BadCase {
   const char* what;
   const char* body;

@@ -1,0 +1,233 @@
+#include "game/core/CommonManager.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <set>
+
+#include "game/core/tempVar.h"
+#include "platform/core/Log.h"
+#include "platform/media/Animator.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/settings/StoredSettings.h"
+#include "tests/support/GameEngine.h"
+#include "tests/support/TestEngine.h"
+
+using platform::StoredSettings;
+
+namespace {
+
+class CommonManagerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    CommonManager::ResetForNewRun();
+    tempVar::ResetForNewRun();
+  }
+  void TearDown() override {
+    CommonManager::ResetForNewRun();
+    tempVar::ResetForNewRun();
+  }
+  testing_support::TestEngine engine;
+};
+
+// ---- coins ----
+
+struct CoinStep {
+  bool add;
+  int n;
+  int stored;  // "CoinCount" after the step
+};
+
+struct CoinCase {
+  const char* what;
+  bool startAbsent;
+  int start;
+  std::vector<CoinStep> steps;
+};
+
+class CoinTest : public CommonManagerTest, public ::testing::WithParamInterface<CoinCase> {};
+
+TEST_P(CoinTest, BalanceFollowsEveryStep) {
+  const CoinCase& c = GetParam();
+  if (!c.startAbsent) StoredSettings::SetInt("CoinCount", c.start);
+  for (const auto& s : c.steps) {
+    if (s.add)
+      CommonManager::AddCoins(s.n);
+    else
+      CommonManager::RemoveCoins(s.n);
+    EXPECT_EQ(StoredSettings::GetInt("CoinCount", 12345), s.stored) << (s.add ? "add " : "remove ") << s.n;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CoinTest,
+    ::testing::Values(CoinCase{"FreshAddThenRemoveGoesBelowZero", true, 0, {{true, 5, 5}, {false, 7, -2}}},
+                      CoinCase{"FreshRemoveHasNoFloor", true, 0, {{false, 3, -3}}},
+                      CoinCase{"AddsToAStoredBalance", false, 40, {{true, 10, 50}, {true, 0, 50}}},
+                      CoinCase{"NegativeAmountsWorkBothWays", false, 10, {{true, -4, 6}, {false, -4, 10}}},
+                      // The balance is a 32-bit count; the edge wraps instead of being undefined.
+                      CoinCase{"WrapsAtTheTop", false, INT_MAX, {{true, 1, INT_MIN}}},
+                      CoinCase{"WrapsAtTheBottom", false, INT_MIN, {{false, 1, INT_MAX}}}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+// ---- level progress ----
+
+struct LevelCase {
+  const char* what;
+  const char* stored;  // nullptr: absent
+  int n;
+  const char* expected;
+};
+
+class UpdateLevelsTest : public CommonManagerTest, public ::testing::WithParamInterface<LevelCase> {};
+
+TEST_P(UpdateLevelsTest, MarksLevelNAndLogsCountAndResult) {
+  const LevelCase& c = GetParam();
+  if (c.stored) StoredSettings::SetString("Level", c.stored);
+  std::size_t mark = platform::Log::Mark();
+  CommonManager::UpdateLevels(c.n);
+  EXPECT_EQ(StoredSettings::GetString("Level", "absent"), c.expected);
+  auto lines = platform::Log::LinesSince(mark);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0], "18");
+  EXPECT_EQ(lines[1], std::string("STR ") + c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UpdateLevelsTest,
+    ::testing::Values(LevelCase{"AppendsTheNextLevel", "11", 2, "111"},
+                      LevelCase{"FillsAGapInside", "1001", 1, "1101"},
+                      LevelCase{"KeepsAMarkedLevel", "101", 2, "101"},
+                      LevelCase{"FirstLevelOnAnEmptyStore", nullptr, 0, "1"},
+                      // Levels never marked before n read as "0", so the mark lands at
+                      // position n and not at the end of the shorter string.
+                      LevelCase{"PadsUnmarkedLevelsBeforeN", nullptr, 3, "0001"},
+                      LevelCase{"PadsAfterAShortString", "1", 5, "100001"},
+                      LevelCase{"LastLevel", "11111111111111111", 17, "111111111111111111"},
+                      // At most 18 levels: a longer stored string is cut, not overrun.
+                      LevelCase{"TooLongStoredStringIsCut", "11111111111111111111", 0, "111111111111111111"}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(CommonManagerTest, UpdateLevelsRemembersEarlierMarksOfTheRun) {
+  CommonManager::UpdateLevels(4);
+  EXPECT_EQ(StoredSettings::GetString("Level", ""), "00001");
+  // The working copy is class-wide: a mark from earlier in the run still joins in
+  // when the store has been cleared behind its back.
+  StoredSettings::DeleteKey("Level");
+  CommonManager::UpdateLevels(0);
+  EXPECT_EQ(StoredSettings::GetString("Level", ""), "10001");
+}
+
+TEST_F(CommonManagerTest, UpdateLevelsOutsideTheLevelsChangesNothing) {
+  StoredSettings::SetString("Level", "11");
+  for (int n : {-1, 18, 1000}) {
+    std::size_t mark = platform::Log::Mark();
+    CommonManager::UpdateLevels(n);
+    EXPECT_EQ(StoredSettings::GetString("Level", ""), "11") << n;
+    EXPECT_EQ(platform::Log::LinesSince(mark).size(), 1u) << n;
+  }
+}
+
+// ---- eye control ----
+
+TEST_F(CommonManagerTest, EyeControlStartsAStateOnceAndNeverRestartsIt) {
+  engine.WriteScene("Eyes", R"({ "objects": [ { "name": "Eyes", "components": [ { "type": "Animator",
+      "states": [ { "name": "Idle", "clip": "idle" }, { "name": "EyeBlink", "clip": "blink", "loop": true } ],
+      "clips": [ { "name": "idle", "length": 1, "tracks": [ { "property": "position", "keys": [[0, [0, 0]]] } ] },
+                 { "name": "blink", "length": 2, "tracks": [ { "property": "position", "keys": [[0, [0, 0]], [2, [2, 0]]] } ] } ] } ] } ] })");
+  ASSERT_TRUE(engine->Scenes().LoadNow("Eyes"));
+  auto* a = platform::SceneObject::Find("Eyes").GetComponent<platform::Animator>();
+  ASSERT_NE(a, nullptr);
+  engine->RunFrames(2);
+  ASSERT_EQ(a->CurrentStateName(), "Idle");
+
+  EXPECT_EQ(CommonManager::EyeControl(a, "EyeBlink"), a);
+  engine->RunFrames(1);
+  EXPECT_EQ(a->CurrentStateName(), "EyeBlink");
+  // Called every frame, as a level would: the blink runs on instead of starting over.
+  for (int i = 0; i < 30; ++i) {
+    CommonManager::EyeControl(a, "EyeBlink");
+    engine->RunFrames(1);
+  }
+  EXPECT_NEAR(a->NormalizedTime(), 30.0 / 60.0 / 2.0, 0.02);
+  EXPECT_EQ(CommonManager::EyeControl(nullptr, "EyeBlink"), nullptr);
+}
+
+// ---- random permutations ----
+
+TEST_F(CommonManagerTest, GenerateRandArray1FillsOnlyTheFirstMaxNEntries) {
+  std::vector<int> one{7, 7};
+  EXPECT_EQ(&CommonManager::GenerateRandArray1(one, 1), &one);
+  EXPECT_EQ(one, (std::vector<int>{0, 7}));
+
+  std::vector<int> none{5, 6};
+  CommonManager::GenerateRandArray1(none, 0);
+  CommonManager::GenerateRandArray1(none, -3);
+  EXPECT_EQ(none, (std::vector<int>{5, 6}));
+
+  std::set<std::vector<int>> seen;
+  for (int i = 0; i < 600; ++i) {
+    std::vector<int> ary{9, 9, 9, 9, 8, 8};
+    CommonManager::GenerateRandArray1(ary, 4);
+    EXPECT_EQ(ary[4], 8);
+    EXPECT_EQ(ary[5], 8);
+    std::vector<int> head(ary.begin(), ary.begin() + 4);
+    std::vector<int> sorted = head;
+    std::sort(sorted.begin(), sorted.end());
+    ASSERT_EQ(sorted, (std::vector<int>{0, 1, 2, 3}));
+    seen.insert(head);
+  }
+  EXPECT_EQ(seen.size(), 24u);  // every order of four turns up
+}
+
+// ---- run-wide state ----
+
+TEST(CommonManagerRunTest, SceneChangesKeepTheRunWideState) {
+  CommonManager::ResetForNewRun();
+  tempVar::ResetForNewRun();
+  testing_support::GameEngine game;
+  std::string failure;
+  ASSERT_EQ(game.Run("start Characters", &failure), 0) << failure;
+  platform::Sprite skirt = game->Assets().FindSprite("char1_body");
+  ASSERT_TRUE(skirt);
+  CommonManager::curCharacter = 1;
+  CommonManager::GameMode = "Level";
+  CommonManager::dress[2] = skirt;
+  CommonManager::pillowSprs = skirt;
+  CommonManager::objSprs[0] = skirt;
+  CommonManager::objPos[0] = {3, 4, 0};
+  CommonManager::objCount = 1;
+  CommonManager::isPillowDesignReady = true;
+
+  ASSERT_EQ(game.Run("start Modes\nwait 0.2\nstart Sandbox\nwait 0.2", &failure), 0) << failure;
+  EXPECT_EQ(CommonManager::curCharacter, 1);
+  EXPECT_EQ(CommonManager::GameMode, "Level");
+  EXPECT_EQ(CommonManager::dress[2], skirt);
+  EXPECT_EQ(CommonManager::pillowSprs, skirt);
+  EXPECT_EQ(CommonManager::objSprs[0], skirt);
+  EXPECT_EQ(CommonManager::objPos[0].x, 3);
+  EXPECT_EQ(CommonManager::objCount, 1);
+  EXPECT_TRUE(CommonManager::isPillowDesignReady);
+  CommonManager::ResetForNewRun();
+  tempVar::ResetForNewRun();
+}
+
+TEST(CommonManagerRunTest, ScriptsReadAndWriteTheStateThroughTheComponent) {
+  CommonManager::ResetForNewRun();
+  testing_support::GameEngine game;
+  std::string failure;
+  EXPECT_EQ(game.Run("start Modes\n"
+                     "expect value @CommonManager.GameMode == \"Story\"\n"
+                     "expect value @CommonManager.curCharacter == 3\n"
+                     "set value @CommonManager.curCharacter 2\n"
+                     "set value @CommonManager.isPillowDesignReady true\n",
+                     &failure),
+            0)
+      << failure;
+  EXPECT_EQ(CommonManager::curCharacter, 2);
+  EXPECT_TRUE(CommonManager::isPillowDesignReady);
+  CommonManager::ResetForNewRun();
+}
+
+}  // namespace
