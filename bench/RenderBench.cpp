@@ -50,7 +50,9 @@ void BM_EngineFrame(benchmark::State& state) {
   o.seed = 1;
   platform::Engine engine(o);
   std::string error;
-  auto renderer = platform::Renderer::Create(engine, {}, &error);
+  platform::Renderer::Options ro;
+  ro.drawEveryFrame = true;
+  auto renderer = platform::Renderer::Create(engine, ro, &error);
   auto sprite = engine.Assets().AddSprite("bench_ball", 128, 128, 100, file);
   auto cam = platform::SceneObject::Create("Main Camera");
   cam.AddComponent<platform::Camera>();

@@ -145,6 +145,7 @@ void GuiLayer::FeedPointer() {
 }
 
 void GuiLayer::Pass() {
+  passFrame_ = engine_.Frame();
   if (!Ready()) return;
   ContextScope scope(context_);
   EventSystem& es = EventSystem::Of(engine_);
@@ -204,9 +205,10 @@ void GuiLayer::Pass() {
 }
 
 void GuiLayer::Redraw() {
-  // A frame draws the GUI in its GUI pass; a redraw outside frames (a screenshot taken
-  // at the end of a run) shows the last pass again.
-  if (engine_.InFrame() || !drawn_ || !Ready()) return;
+  // A frame draws the GUI in its GUI pass; a redraw after that pass (a headless frame
+  // drawn only for a capture) or outside frames (a screenshot at the end of a run) shows
+  // the last pass again.
+  if ((engine_.InFrame() && passFrame_ != engine_.Frame()) || !drawn_ || !Ready()) return;
   ContextScope scope(context_);
   backend_.Draw(ImGui::GetDrawData());
 }

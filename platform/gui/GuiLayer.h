@@ -68,6 +68,7 @@ class GuiLayer : public std::enable_shared_from_this<GuiLayer> {
   int hook_ = 0;
   bool ready_ = false;
   bool drawn_ = false;  // the last pass drew something that a redraw should show again
+  long long passFrame_ = -1;  // the frame of the last pass
   std::vector<Rect> claimRects_;
   bool claimSeen_ = false, releasePending_ = false;
 };

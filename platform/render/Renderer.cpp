@@ -61,7 +61,10 @@ std::unique_ptr<Renderer> Renderer::Create(Engine& engine, const Options& option
   SDL_SetRenderDrawBlendMode(r->renderer_, SDL_BLENDMODE_BLEND);
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   Renderer* raw = r.get();
-  r->hook_ = engine.AddHook(FramePhase::Render, [raw] { raw->Draw(); });
+  r->hook_ = engine.AddHook(FramePhase::Render, [raw] {
+    if (!raw->options_.headless || raw->options_.drawEveryFrame) raw->Draw();
+    else raw->stale_ = true;
+  });
   EventSystem::Of(engine).SetWindowMapping([raw](float x, float y) {
     auto v = raw->viewport_;
     return Vec2{x - static_cast<float>(v.x), static_cast<float>(v.h) - (y - static_cast<float>(v.y))};
@@ -127,6 +130,7 @@ SDL_Texture* Renderer::TextureFor(const Sprite& sprite) {
 }
 
 void Renderer::Draw() {
+  stale_ = false;
   UpdateViewport();
   SDL_RenderSetViewport(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, 58, 40, 58, 255);
@@ -380,7 +384,8 @@ bool Renderer::PumpEvents() {
   return open;
 }
 
-bool Renderer::ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) const {
+bool Renderer::ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) {
+  if (stale_) Draw();
   width = OutputWidth();
   height = OutputHeight();
   rgba.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0);
@@ -389,7 +394,7 @@ bool Renderer::ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& heig
   return rc == 0;
 }
 
-bool Renderer::Screenshot(const std::string& path, std::string* error) const {
+bool Renderer::Screenshot(const std::string& path, std::string* error) {
   std::vector<std::uint8_t> px;
   int w = 0, h = 0;
   if (!ReadPixels(px, w, h)) {

@@ -32,6 +32,9 @@ class Renderer {
     int height = 720;
     std::string title = "Sleepover";
     bool vsync = true;
+    // Headless runs draw only when pixels are asked for (screenshots, captures, tests):
+    // nobody sees the frames in between, and software drawing is the slow part.
+    bool drawEveryFrame = false;
   };
   // Null, with the reason in `error`, when no window or renderer can be made.
   static std::unique_ptr<Renderer> Create(Engine& engine, const Options& options, std::string* error);
@@ -41,9 +44,10 @@ class Renderer {
   void Draw();
   // Window events into the event system; returns false once the window was closed.
   bool PumpEvents();
-  bool Screenshot(const std::string& path, std::string* error) const;
+  bool Screenshot(const std::string& path, std::string* error);
   // The last drawn frame as RGBA rows, top row first.
-  bool ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) const;
+  // (A headless renderer that skips frames draws the current one first.)
+  bool ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height);
 
   SDL_Renderer* Sdl() const { return renderer_; }
   int OutputWidth() const;
@@ -122,6 +126,7 @@ class Renderer {
   std::vector<std::function<void(const void*)>> eventListeners_;
   std::vector<std::function<void()>> closeListeners_;
   int hook_ = 0;
+  bool stale_ = true;
 };
 
 }  // namespace platform

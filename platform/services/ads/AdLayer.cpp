@@ -62,9 +62,13 @@ void AdLayer::Attach() {
   });
   // A full-screen ad last of the frame, after the GUI pass of a GUI layer installed
   // before; and again in a redraw outside frames (a screenshot at the end of a run).
-  hook_ = engine_.AddHook(FramePhase::Gui, [this] { DrawFullScreen(); });
+  hook_ = engine_.AddHook(FramePhase::Gui, [this] {
+    fullScreenFrame_ = engine_.Frame();
+    DrawFullScreen();
+  });
   renderer_->AddOverlay([self] {
-    if (auto l = self.lock(); l && !l->engine_.InFrame()) l->DrawFullScreen();
+    auto l = self.lock();
+    if (l && (!l->engine_.InFrame() || l->fullScreenFrame_ == l->engine_.Frame())) l->DrawFullScreen();
   });
   renderer_->AddCloseListener([self] {
     if (auto l = self.lock()) l->renderer_ = nullptr;

@@ -61,6 +61,7 @@ class AdLayer : public std::enable_shared_from_this<AdLayer> {
   Engine& engine_;
   Renderer* renderer_;
   int hook_ = 0;
+  long long fullScreenFrame_ = -1;  // the frame whose GUI pass drew the full-screen ad
   Part pressed_;
 };
 
