@@ -24,6 +24,9 @@ try:
     MODULES.append(backgrounds)
 except ImportError:
     pass
+import sewing  # noqa: E402
+
+MODULES.append(sewing)
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "art")
 
