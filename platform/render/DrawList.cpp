@@ -1,7 +1,9 @@
 #include "platform/render/DrawList.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "platform/media/ParticleSystem.h"
 #include "platform/render/BoxCollider2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
@@ -100,6 +102,27 @@ class Collector {
         d.depth = t.position().z - camZ_;
         d.tree = tree;
         Finish(d, s);
+      } else if (auto* ps = dynamic_cast<ParticleSystem*>(c.get()); ps && ps->sprite) {
+        for (const auto& p : ps->Particles()) {
+          DrawItem d;
+          d.kind = DrawItem::Kind::Particle;
+          d.node = &n;
+          d.component = ps;
+          d.sprite = ps->sprite;
+          d.color = {p.color.r * ps->color.r, p.color.g * ps->color.g, p.color.b * ps->color.b,
+                     p.color.a * ps->color.a * s.alpha};
+          // A square of the particle's size, turned by its rotation about z.
+          float h = p.size / 2, rad = p.rotation * 3.14159265f / 180.0f;
+          float cs = std::cos(rad) * h, sn = std::sin(rad) * h;
+          Vec3 c0 = p.position;
+          d.corners = {c0 + Vec3{-cs + sn, -sn - cs, 0}, c0 + Vec3{cs + sn, sn - cs, 0},
+                       c0 + Vec3{cs - sn, sn + cs, 0}, c0 + Vec3{-cs - sn, -sn + cs, 0}};
+          d.layer = DrawList::LayerIndex(ps->sortingLayer);
+          d.order = ps->sortingOrder;
+          d.depth = p.position.z - camZ_;
+          d.tree = tree;
+          Finish(d, s);
+        }
       } else if (auto* bc = dynamic_cast<BoxCollider2D*>(c.get())) {
         DrawItem d;
         d.kind = DrawItem::Kind::Collider;
