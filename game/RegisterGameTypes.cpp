@@ -5,6 +5,9 @@
 #include "game/core/SettingsManager.h"
 #include "game/core/SwitchSceneCS.h"
 #include "game/core/tempVar.h"
+#include "game/levels/CutttingControl.h"
+#include "game/levels/SimpleDragManager.h"
+#include "game/levels/StechManager.h"
 #include "platform/reflect/TypeRegistry.h"
 
 namespace game {
@@ -16,6 +19,9 @@ void RegisterGameTypes() {
   r.Register<AudioManager>();
   r.Register<SettingsManager>();
   r.Register<SwitchSceneCS>();
+  r.Register<CutttingControl>();
+  r.Register<StechManager>();
+  r.Register<SimpleDragManager>();
 }
 
 }  // namespace game
