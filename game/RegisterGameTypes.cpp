@@ -11,6 +11,9 @@
 #include "game/core/SettingsManager.h"
 #include "game/core/SwitchSceneCS.h"
 #include "game/core/tempVar.h"
+#include "game/levels/CutttingControl.h"
+#include "game/levels/SimpleDragManager.h"
+#include "game/levels/StechManager.h"
 #include "platform/reflect/TypeRegistry.h"
 
 namespace game {
@@ -28,6 +31,9 @@ void RegisterGameTypes() {
   r.Register<Menu>();
   r.Register<MenuManager>();
   r.Register<ExitPanel>();
+  r.Register<CutttingControl>();
+  r.Register<StechManager>();
+  r.Register<SimpleDragManager>();
 }
 
 }  // namespace game
