@@ -6,8 +6,9 @@ bash scripts/setup.sh
 BUILD=${BUILD_DIR:-build/test}
 WERROR=OFF
 if [ "${CI:-}" = "true" ]; then WERROR=ON; fi
-# Unoptimised with line tables: quick to compile, and sanitizer reports name their lines.
-cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O0 -g1" \
+# Unoptimised and without debug info: quick to compile; sanitizer reports still name
+# their source lines (the checks carry them).
+cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O0 -g0" \
   -DSLEEPOVER_WERROR=$WERROR -DSLEEPOVER_UBSAN=ON
 cmake --build "$BUILD" -j"$(nproc)"
 cd "$BUILD"
