@@ -1,5 +1,6 @@
 #include "game/core/CommonManager.h"
 
+#include "game/core/ExtensionMethods.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/media/Animator.h"
@@ -52,17 +53,9 @@ platform::Animator* CommonManager::EyeControl(platform::Animator* ac, const std:
   return ac;
 }
 
+// The same permutation as the scene helpers draw.
 std::vector<int>& CommonManager::GenerateRandArray1(std::vector<int>& ary, int maxN) {
-  if (maxN < 1) return ary;
-  if (ary.size() < static_cast<std::size_t>(maxN)) ary.resize(static_cast<std::size_t>(maxN));
-  std::vector<int> pool;
-  for (int i = 0; i < maxN; ++i) pool.push_back(i);
-  for (int i = 0; i < maxN; ++i) {
-    int k = platform::Random::Range(0, static_cast<int>(pool.size()));
-    ary[static_cast<std::size_t>(i)] = pool[static_cast<std::size_t>(k)];
-    pool.erase(pool.begin() + k);
-  }
-  return ary;
+  return ExtensionMethods::GenerateRandArray(ary, maxN);
 }
 
 void CommonManager::ResetForNewRun() {
