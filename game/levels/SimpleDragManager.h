@@ -65,16 +65,17 @@ class SimpleDragManager : public platform::Component {
   std::vector<platform::SceneObject> curGroupEndObjs;
   std::vector<bool> isCurGroupObjPlaced;
 
+  // Read-only views of the flags for tools and tests.
+  std::vector<bool> Group0Flags() const { return isGroup0ObjPlaced; }
+  std::vector<bool> Group1Flags() const { return isGroup1ObjPlaced; }
+  std::vector<bool> Group2Flags() const { return isGroup2ObjPlaced; }
+  std::vector<bool> Group3Flags() const { return isGroup3ObjPlaced; }
+  std::vector<bool> CurFlags() const { return isCurGroupObjPlaced; }
+
  private:
   std::vector<platform::SceneObject>& GroupSlots(int g);
   std::vector<bool>& GroupFlags(int g);
   void Sparkle(const platform::SceneObject& at);
   void BackToTray();
   int TargetCount() const;
-  // Read-only views for tools and tests.
-  std::vector<bool> Group0Flags() const { return isGroup0ObjPlaced; }
-  std::vector<bool> Group1Flags() const { return isGroup1ObjPlaced; }
-  std::vector<bool> Group2Flags() const { return isGroup2ObjPlaced; }
-  std::vector<bool> Group3Flags() const { return isGroup3ObjPlaced; }
-  std::vector<bool> CurFlags() const { return isCurGroupObjPlaced; }
 };
