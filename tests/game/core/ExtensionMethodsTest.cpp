@@ -57,6 +57,10 @@ struct RangeCase {
   float c, d;  // the second range; c == d means the one-range form
   float expected;
 };
+void PrintTo(const RangeCase& r, std::ostream* os) {
+  *os << r.value << " in " << r.a << ".." << r.b;
+  if (r.c != r.d) *os << " onto " << r.c << ".." << r.d;
+}
 
 class SetRangeTest : public ::testing::TestWithParam<RangeCase> {};
 

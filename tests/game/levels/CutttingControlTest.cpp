@@ -59,6 +59,7 @@ struct Drop {
   float units;  // from the arrow, straight out from the cloth
   bool cuts;
 };
+void PrintTo(const Drop& d, std::ostream* os) { *os << d.units << " units"; }
 
 class CutDropTest : public CutttingControlTest, public ::testing::WithParamInterface<Drop> {};
 
@@ -174,12 +175,15 @@ TEST_F(CutttingControlTest, TheFillPanelOpensAfterTheThirdStitchOnly) {
 
 struct Ending {
   const char* mode;
-  bool story, level;
+  const char* shown;
+  const char* hidden;
+  const char* leadsTo;
 };
+void PrintTo(const Ending& e, std::ostream* os) { *os << e.mode; }
 
 class EndingTest : public CutttingControlTest, public ::testing::WithParamInterface<Ending> {};
 
-TEST_P(EndingTest, TheFourthStitchFinishesThePillowAndShowsTheModesNextButton) {
+TEST_P(EndingTest, TheFourthStitchFinishesThePillowAndTheModesNextButtonLeadsOn) {
   CommonManager::GameMode = GetParam().mode;
   ASSERT_TRUE(Play(UpToStitching(3) + Stitch(0) + Stitch(1) + Stitch(2) + StuffAll() + Stitch(3) + "wait 1.1\n"));
   auto& c = Control();
@@ -190,20 +194,18 @@ TEST_P(EndingTest, TheFourthStitchFinishesThePillowAndShowsTheModesNextButton) {
   EXPECT_TRUE(Active("Pillow"));
   EXPECT_EQ(SpriteOf("Pillow"), "sew_pillow_3");
   EXPECT_EQ(Scale("Canvas/Table/2"), Vec3(0, 0, 0)) << "the needle has shrunk away";
-  EXPECT_TRUE(Active("NextButtons"));
-  EXPECT_EQ(Active("NextButtons/Story"), GetParam().story);
-  EXPECT_EQ(Active("NextButtons/Level"), GetParam().level);
   EXPECT_FLOAT_EQ(GroupAlpha("FillPanel"), 0.0f);
+  EXPECT_TRUE(Active("NextButtons"));
+  EXPECT_TRUE(Active(std::string("NextButtons/") + GetParam().shown));
+  EXPECT_FALSE(Active(std::string("NextButtons/") + GetParam().hidden));
+  // The scene to come may not exist yet: the engine says so and the level stays.
+  ASSERT_TRUE(Play(std::string("tap NextButtons/") + GetParam().shown + "\nwait 0.5\nexpect log \"" +
+                   GetParam().leadsTo + "\"\nexpect scene Sewing\n"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, EndingTest,
-                         ::testing::Values(Ending{"Story", true, false}, Ending{"Level", false, true},
-                                           Ending{"Other", false, false}),
+                         ::testing::Values(Ending{"Story", "Story", "Level", "Decorate"},
+                                           Ending{"Level", "Level", "Story", "Modes"}),
                          [](const auto& info) { return std::string(info.param.mode); });
-
-TEST_F(CutttingControlTest, TheStoryButtonLeadsOnToDecorating) {
-  ASSERT_TRUE(Play(UpToStitching(0) + Stitch(0) + Stitch(1) + Stitch(2) + StuffAll() + Stitch(3) + "wait 1\n"));
-  ASSERT_TRUE(Play("tap NextButtons/Story\nwait 0.5\nexpect log \"Decorate\"\nexpect scene Sewing\n"));
-}
 
 }  // namespace

@@ -81,6 +81,7 @@ struct SameSpot {
   float along;  // 0 on the first slot, 0.5 halfway to the second
   bool bothPlaced;
 };
+void PrintTo(const SameSpot& s, std::ostream* os) { *os << s.name; }
 
 class PinSpotTest : public SimpleDragManagerTest, public ::testing::WithParamInterface<SameSpot> {};
 
@@ -114,10 +115,18 @@ TEST_F(SimpleDragManagerTest, APinFitsNoSlotOfAnotherGroup) {
   EXPECT_EQ(SpriteOf("Slot0-0"), "sew_pin_slot");
 }
 
-TEST_F(SimpleDragManagerTest, StuffingSwellsThePillowAfterEveryThirdPieceAndCompletesOnTheNinth) {
+TEST_F(SimpleDragManagerTest, StuffingSwellsThePillowAfterEveryThirdPieceAndCompletesOnTheNinthOnly) {
   ASSERT_TRUE(Play(Choose(2) + CutAll() + Iron() + PinAll() + Stitch(0) + Stitch(1) + Stitch(2)));
   int completions = 0;
   Fill().OnComplete.AddListener([&](const platform::Arg&) { ++completions; });
+  // Beside the pillow first: the ball goes back to the basket and nothing counts.
+  ASSERT_TRUE(Play("drag Canvas/FillPanel/Basket/Stuffing/8 by 0,2\n"));
+  EXPECT_TRUE(Active("Canvas/FillPanel/Basket/Stuffing/8"));
+  EXPECT_FLOAT_EQ(GroupAlpha("Canvas/FillPanel/Basket/Stuffing/8"), 1.0f);
+  EXPECT_EQ(Fill().count, 0);
+  EXPECT_EQ(Fill().pillowCount, 0);
+  EXPECT_FALSE(Active("FillRunner"));
+
   const std::string stages[3] = {"sew_fill_2_0", "sew_fill_2_1", "sew_fill_2_2"};
   int dropped = 0;
   for (int k = 8; k >= 0; --k) {
@@ -141,16 +150,6 @@ TEST_F(SimpleDragManagerTest, StuffingSwellsThePillowAfterEveryThirdPieceAndComp
   EXPECT_FLOAT_EQ(GroupAlpha("FillPanel"), 0.0f);
   EXPECT_FALSE(Get<platform::CanvasGroup>("FillPanel").blocksRaycasts);
   EXPECT_EQ(completions, 1);
-}
-
-TEST_F(SimpleDragManagerTest, StuffingDroppedBesideThePillowGoesBackToTheBasket) {
-  ASSERT_TRUE(Play(Choose(0) + CutAll() + Iron() + PinAll() + Stitch(0) + Stitch(1) + Stitch(2) +
-                   "drag Canvas/FillPanel/Basket/Stuffing/8 by 0,2\n"));
-  EXPECT_TRUE(Active("Canvas/FillPanel/Basket/Stuffing/8"));
-  EXPECT_FLOAT_EQ(GroupAlpha("Canvas/FillPanel/Basket/Stuffing/8"), 1.0f);
-  EXPECT_EQ(Fill().count, 0);
-  EXPECT_EQ(Fill().pillowCount, 0);
-  EXPECT_FALSE(Active("FillRunner"));
 }
 
 // A panel of the normal mode: two plain pieces with their targets, a group of two, and
