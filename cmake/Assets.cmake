@@ -54,6 +54,22 @@ endif()
 # (ui_gear, bg_sewing, char0_body, fx_sparkle); unique across the whole tree.
 set(SLEEPOVER_ASSET_NAME_REGEX "^[a-z][a-z0-9]*(_[a-z0-9]+)+$")
 
+# Every asset name is well formed and used once across assets/ (sprites and sounds alike).
+macro(sleepover_claim_asset_name _n _file)
+  if(NOT "${_n}" MATCHES "${SLEEPOVER_ASSET_NAME_REGEX}")
+    message(FATAL_ERROR
+      "Sleepover assets: '${_file}': asset names are lower-case words joined by "
+      "underscores and start with a group prefix (ui_gear, bg_sewing, sfx_pop).")
+  endif()
+  if(DEFINED _asset_file_${_n})
+    message(FATAL_ERROR
+      "Sleepover assets: duplicate asset name '${_n}': "
+      "${_asset_file_${_n}} and ${_file}. Asset names must be unique across assets/.")
+  endif()
+  set(_asset_file_${_n} ${_file})
+  list(APPEND _names ${_n})
+endmacro()
+
 file(GLOB_RECURSE _svgs CONFIGURE_DEPENDS ${SLEEPOVER_ASSET_SRC}/art/*.svg)
 list(SORT _svgs)
 set(_pngs)
@@ -63,18 +79,7 @@ foreach(_svg IN LISTS _svgs)
   get_filename_component(_name ${_svg} NAME)
   string(REGEX REPLACE "\\.svg$" "" _name "${_name}")
   file(RELATIVE_PATH _rel ${PROJECT_SOURCE_DIR} ${_svg})
-  if(NOT _name MATCHES "${SLEEPOVER_ASSET_NAME_REGEX}")
-    message(FATAL_ERROR
-      "Sleepover assets: '${_rel}': asset names are lower-case words joined by "
-      "underscores and start with a group prefix (ui_gear, bg_sewing, char0_body).")
-  endif()
-  if(DEFINED _asset_file_${_name})
-    message(FATAL_ERROR
-      "Sleepover assets: duplicate asset name '${_name}': "
-      "${_asset_file_${_name}} and ${_rel}. Asset names must be unique across assets/.")
-  endif()
-  set(_asset_file_${_name} ${_rel})
-  list(APPEND _names ${_name})
+  sleepover_claim_asset_name(${_name} ${_rel})
 
   set(_png ${SLEEPOVER_SPRITE_DIR}/${_name}.png)
   add_custom_command(
@@ -111,18 +116,7 @@ foreach(_recipe IN LISTS _cues _music)
   get_filename_component(_name ${_recipe} NAME)
   string(REGEX REPLACE "\\.sox$" "" _name "${_name}")
   file(RELATIVE_PATH _rel ${PROJECT_SOURCE_DIR} ${_recipe})
-  if(NOT _name MATCHES "${SLEEPOVER_ASSET_NAME_REGEX}")
-    message(FATAL_ERROR
-      "Sleepover assets: '${_rel}': asset names are lower-case words joined by "
-      "underscores and start with a group prefix (sfx_pop, music_0).")
-  endif()
-  if(DEFINED _asset_file_${_name})
-    message(FATAL_ERROR
-      "Sleepover assets: duplicate asset name '${_name}': "
-      "${_asset_file_${_name}} and ${_rel}. Asset names must be unique across assets/.")
-  endif()
-  set(_asset_file_${_name} ${_rel})
-  list(APPEND _names ${_name})
+  sleepover_claim_asset_name(${_name} ${_rel})
 
   if(_recipe IN_LIST _music)
     set(_out ${SLEEPOVER_SOUND_DIR}/${_name}.ogg)
