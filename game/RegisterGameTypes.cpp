@@ -3,12 +3,16 @@
 #include "game/ads/BannerActivate.h"
 #include "game/ads/Vesk_MediationHandler.h"
 #include "game/core/AudioManager.h"
+#include "game/core/ColorChange.h"
 #include "game/core/CommonManager.h"
+#include "game/core/DragObj.h"
 #include "game/core/ExitPanel.h"
 #include "game/core/Home.h"
 #include "game/core/Menu.h"
 #include "game/core/MenuManager.h"
+#include "game/core/ObjManager.h"
 #include "game/core/SettingsManager.h"
+#include "game/core/SortingLayerOrder.h"
 #include "game/core/SwitchSceneCS.h"
 #include "game/core/tempVar.h"
 #include "game/levels/CutttingControl.h"
@@ -34,6 +38,10 @@ void RegisterGameTypes() {
   r.Register<CutttingControl>();
   r.Register<StechManager>();
   r.Register<SimpleDragManager>();
+  r.Register<ColorChange>();
+  r.Register<DragObj>();
+  r.Register<ObjManager>();
+  r.Register<SortingLayerOrder>();
 }
 
 }  // namespace game
