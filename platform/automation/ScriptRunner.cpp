@@ -488,9 +488,16 @@ void ScriptRunner::Execute(const std::string& raw) {
     } else if (what == "log" || what == "nolog") {
       need(3, "expect log \"TEXT\"");
       std::string text = unquote(words[2]);
+      // Searched from just after the line the previous `expect log` matched, so that
+      // two lines raised in one frame can both be checked, in their order.
+      const std::size_t end = Log::Mark();
+      const auto lines = Log::LinesSince(logMark_);
       bool seen = false;
-      for (const auto& l : Log::LinesSince(logMark_)) seen = seen || l.find(text) != std::string::npos;
-      if (what == "log") logMark_ = Log::Mark();
+      for (std::size_t i = 0; i < lines.size() && !seen; ++i) {
+        if (lines[i].find(text) == std::string::npos) continue;
+        seen = true;
+        if (what == "log") logMark_ = end >= lines.size() - i - 1 ? end - (lines.size() - i - 1) : end;
+      }
       if (seen != (what == "log"))
         throw ScriptError(seen ? "found a line with \"" + text + "\"" : "found no line with \"" + text + "\"");
     } else if (what == "scene") {

@@ -102,6 +102,23 @@ TEST_F(ScriptRunnerTest, LogExpectationsLookSinceThePreviousOne) {
   EXPECT_EQ(failure, "t.txt:1: expect log \"first\": found no line with \"first\"");
 }
 
+TEST_F(ScriptRunnerTest, TwoLinesOfOneFrameAreCheckedOneAfterTheOtherInOrder) {
+  std::string failure;
+  platform::Log::Write("banner loaded");
+  platform::Log::Write("interstitial loaded");
+  platform::Log::Write("banner closed");
+  EXPECT_EQ(Run("expect log \"banner loaded\"\nexpect log \"interstitial loaded\"\nexpect log \"closed\"\n"
+                "expect nolog \"loaded\"\n",
+                &failure),
+            0)
+      << failure;
+  // The order counts: nothing after the close says "interstitial".
+  platform::Log::Write("banner loaded");
+  platform::Log::Write("interstitial loaded");
+  EXPECT_EQ(Run("expect log \"interstitial loaded\"\nexpect log \"banner loaded\"\n", &failure), 1);
+  EXPECT_EQ(failure, "t.txt:2: expect log \"banner loaded\": found no line with \"banner loaded\"");
+}
+
 struct Failing {
   const char* script;
   const char* message;
