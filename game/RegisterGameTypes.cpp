@@ -1,6 +1,9 @@
 #include "game/RegisterGameTypes.h"
 
 #include "game/ads/BannerActivate.h"
+#include "game/ads/PreloadInterstitialAd.h"
+#include "game/ads/PreloadRewardedVideoAd.h"
+#include "game/ads/TestCode_RequestVideoReward.h"
 #include "game/ads/Vesk_MediationHandler.h"
 #include "game/core/AudioManager.h"
 #include "game/core/ColorChange.h"
@@ -42,6 +45,9 @@ void RegisterGameTypes() {
   r.Register<DragObj>();
   r.Register<ObjManager>();
   r.Register<SortingLayerOrder>();
+  r.Register<PreloadInterstitialAd>();
+  r.Register<PreloadRewardedVideoAd>();
+  r.Register<TestCode_RequestVideoReward>();
 }
 
 }  // namespace game
