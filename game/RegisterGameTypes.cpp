@@ -1,6 +1,7 @@
 #include "game/RegisterGameTypes.h"
 
 #include "game/ads/BannerActivate.h"
+#include "game/ads/ChiefMediationHandler.h"
 #include "game/ads/PreloadInterstitialAd.h"
 #include "game/ads/PreloadRewardedVideoAd.h"
 #include "game/ads/TestCode_RequestVideoReward.h"
@@ -50,6 +51,7 @@ void RegisterGameTypes() {
   r.Register<PreloadInterstitialAd>();
   r.Register<PreloadRewardedVideoAd>();
   r.Register<TestCode_RequestVideoReward>();
+  r.Register<ChiefMediationHandler>();
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "platform/reflect/TypeRegistry.h"
 
 #include "kit/common/OskavelManager.h"
+#include "platform/ui/Toggle.h"
 
 namespace Oskavel::Notifications::UI {
 
@@ -12,6 +13,9 @@ void NotificationToggleButton::Reflect(platform::TypeBuilder<NotificationToggleB
 
 void NotificationToggleButton::OnEnable() {
   if (!_notificationsHandler) _notificationsHandler = OskavelManager::NotificationHandler();
+  // Show the stored choice, so that a switch turned off in an earlier run does not
+  // read "on" again.
+  if (_toggle && _notificationsHandler) _toggle->SetIsOnWithoutNotify(_notificationsHandler->GetEnabledState());
 }
 
 void NotificationToggleButton::OnValueChanged(bool isEnabled) {
