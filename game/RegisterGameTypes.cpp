@@ -1,7 +1,12 @@
 #include "game/RegisterGameTypes.h"
 
 #include "game/ads/BannerActivate.h"
+#include "game/ads/ChiefMediationHandler.h"
+#include "game/ads/PreloadInterstitialAd.h"
+#include "game/ads/PreloadRewardedVideoAd.h"
+#include "game/ads/TestCode_RequestVideoReward.h"
 #include "game/ads/Vesk_MediationHandler.h"
+#include "game/ads/VideoAdHandler.h"
 #include "game/core/AudioManager.h"
 #include "game/core/ColorChange.h"
 #include "game/core/CommonManager.h"
@@ -31,6 +36,7 @@ void RegisterGameTypes() {
   r.Register<SwitchSceneCS>();
   r.Register<Vesk_MediationHandler>();
   r.Register<BannerActivate>();
+  r.Register<VideoAdHandler>();
   r.Register<Home>();
   r.Register<Menu>();
   r.Register<MenuManager>();
@@ -42,6 +48,10 @@ void RegisterGameTypes() {
   r.Register<DragObj>();
   r.Register<ObjManager>();
   r.Register<SortingLayerOrder>();
+  r.Register<PreloadInterstitialAd>();
+  r.Register<PreloadRewardedVideoAd>();
+  r.Register<TestCode_RequestVideoReward>();
+  r.Register<ChiefMediationHandler>();
 }
 
 }  // namespace game

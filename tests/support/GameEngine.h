@@ -6,6 +6,7 @@
 
 #include "game/RegisterGameTypes.h"
 #include "kit/RegisterKitClasses.h"
+#include "kit/RegisterKitComponents.h"
 #include "platform/automation/ScriptRunner.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -24,6 +25,7 @@ class GameEngine {
   GameEngine() : dir_(MakeDir()) {
     platform::RegisterPlatformTypes();
     RegisterKitClasses(platform::ClassRegistry::Global());
+    RegisterKitComponents();
     game::RegisterGameTypes();
     platform::Log::Clear();
     Start();
