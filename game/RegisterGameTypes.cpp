@@ -1,6 +1,7 @@
 #include "game/RegisterGameTypes.h"
 
 #include "game/ads/BannerActivate.h"
+#include "game/ads/InterstitialCap.h"
 #include "game/ads/Vesk_MediationHandler.h"
 #include "game/core/AudioManager.h"
 #include "game/core/CommonManager.h"
@@ -14,6 +15,7 @@
 #include "game/levels/CutttingControl.h"
 #include "game/levels/SimpleDragManager.h"
 #include "game/levels/StechManager.h"
+#include "kit/RegisterKitComponents.h"
 #include "platform/reflect/TypeRegistry.h"
 
 namespace game {
@@ -34,6 +36,9 @@ void RegisterGameTypes() {
   r.Register<CutttingControl>();
   r.Register<StechManager>();
   r.Register<SimpleDragManager>();
+  r.Register<InterstitialCap>();
+  // The kit's scene components, so that the game's scenes can hold them.
+  RegisterKitComponents();
 }
 
 }  // namespace game
