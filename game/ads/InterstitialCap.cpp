@@ -35,7 +35,17 @@ void InterstitialCap::Awake() {
 }
 
 void InterstitialCap::Update() {
-  if (!duplicate_) NoteSceneEntry();
+  if (duplicate_) return;
+  NoteSceneEntry();
+  NoteClock();
+}
+
+void InterstitialCap::NoteClock() {
+  // A clock set back before the start (or the last ad) starts that wait again: set
+  // back, it must not open a gap for ads.
+  const long long now = NowSeconds();
+  if (now < playStart_) playStart_ = now;
+  if (shownOnce_ && now < lastShown_) lastShown_ = now;
 }
 
 void InterstitialCap::OnDestroy() {
@@ -65,9 +75,9 @@ void InterstitialCap::RequestInterstitial(bool afterSceneLoad) {
 
 std::string InterstitialCap::HoldBackReason(bool afterSceneLoad) {
   NoteSceneEntry();
+  NoteClock();
   if (!afterSceneLoad) return "no new scene behind the loading screen";
   const long long now = NowSeconds();
-  // A clock set back holds ads back until it has caught up again.
   if (now - playStart_ < quietStartSeconds)
     return "within the first " + std::to_string(quietStartSeconds) + " s of play";
   if (shownOnce_ && now - lastShown_ < secondsBetweenAds)

@@ -17,7 +17,8 @@ class TypeBuilder;
 // Allowed requests go to Vesk_MediationHandler::ShowInterstitial.
 //
 // Lives for the run beside the loading screen (Boot); a copy that a later scene
-// brings does nothing. Times come from the engine's local clock.
+// brings does nothing. Times come from the engine's local clock; a clock set back
+// restarts the wait it falls into.
 class InterstitialCap : public platform::Component {
  public:
   static void Reflect(platform::TypeBuilder<InterstitialCap>& t);
@@ -41,6 +42,7 @@ class InterstitialCap : public platform::Component {
   static long long NowSeconds();
   // Counts each new scene entered while the game is in Level mode.
   void NoteSceneEntry();
+  void NoteClock();
 
   long long playStart_ = 0;
   long long lastShown_ = 0;

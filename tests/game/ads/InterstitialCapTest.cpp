@@ -40,7 +40,8 @@ class InterstitialCapTest : public ::testing::Test {
 
   // Seconds after the start of play on the device's clock.
   void At(int seconds) {
-    game->Clock().Set({2026, 12, 24, 10 + seconds / 3600, seconds / 60 % 60, seconds % 60});
+    const int t = 10 * 3600 + seconds;  // from 10:00, never before midnight
+    game->Clock().Set({2026, 12, 24, t / 3600, t / 60 % 60, t % 60});
   }
   void ReadyInterstitial() {
     ads.ResolveAndFlush();
@@ -135,10 +136,18 @@ TEST_F(InterstitialCapTest, NoAdOverTheSceneThePlayerIsStillIn) {
   EXPECT_TRUE(LoadWithAd("Sewing", 1020)) << "the interstitial was kept for a real break";
 }
 
-TEST_F(InterstitialCapTest, ASetBackClockHoldsAdsBack) {
+TEST_F(InterstitialCapTest, AClockSetBackRestartsTheWaitItFallsInto) {
   ASSERT_TRUE(LoadWithAd("Sewing", 600));
   EXPECT_FALSE(LoadWithAd("Modes", 300));
   EXPECT_TRUE(Logged("within 180 s of the last one"));
+  EXPECT_FALSE(LoadWithAd("Sewing", 479)) << "counted from the time set";
+  EXPECT_TRUE(LoadWithAd("Modes", 481));
+
+  // Before the start of play: the quiet start begins again.
+  At(-3600);
+  game->Step();
+  EXPECT_FALSE(LoadWithAd("Sewing", -3600 + 179));
+  EXPECT_TRUE(Logged("within the first 180 s of play"));
 }
 
 TEST_F(InterstitialCapTest, BootAgainKeepsTheFirstCap) {
