@@ -1,5 +1,5 @@
 """The loading screen: the four friends asleep in their sleeping bags under the moon,
-and the progress bar's track and fill.
+the progress bar's track and fill, and the Z that floats above the sleepers.
 
 bg_loading is 1560 x 720 like every background; what matters sits in the middle
 960 (x 300 .. 1260) so that 4:3 tablets see it too. The bar lies over the rug at
@@ -104,9 +104,13 @@ def bg_loading():
     d.add(rug(d, 780, 610, 560, 92, "#ffd1e2", "#c59bff"))
     for c, x in zip(CHARS, BAG_XS):
         d.add(sleeping_bag(d, c, x))
-    for x, y, s, a in ((560, 210, 0.9, 0.9), (600, 168, 0.7, 0.75), (1000, 214, 0.9, 0.9), (1040, 172, 0.7, 0.75),
-                       (1076, 136, 0.55, 0.6)):
-        d.add(zzz(d, x, y, s, a))
+    # the sleepy Zs float above them on the screen itself (ui_loading_z)
+    return d
+
+
+def ui_loading_z():
+    d = Doc(64, 64, "ui_loading_z")
+    d.add(zzz(d, 32, 32, 1.6, 1))
     return d
 
 
@@ -128,4 +132,4 @@ def ui_loading_fill():
 
 
 def all_docs():
-    return [("bg", bg_loading()), ("ui", ui_loading_track()), ("ui", ui_loading_fill())]
+    return [("bg", bg_loading()), ("ui", ui_loading_track()), ("ui", ui_loading_fill()), ("ui", ui_loading_z())]
