@@ -8,7 +8,6 @@
 #include "game/RegisterGameTypes.h"
 #include "game/ads/AdLaunchOptions.h"
 #include "kit/RegisterKitClasses.h"
-#include "kit/RegisterKitComponents.h"
 #include "platform/automation/ScriptRunner.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -31,7 +30,6 @@ int GameApp::Run() {
   }
   platform::RegisterPlatformTypes();
   RegisterKitClasses(platform::ClassRegistry::Global());
-  RegisterKitComponents();
   game::RegisterGameTypes();
 
   platform::EngineOptions eo;

@@ -5,6 +5,7 @@
 #include "game/ads/PreloadInterstitialAd.h"
 #include "game/ads/PreloadRewardedVideoAd.h"
 #include "game/ads/TestCode_RequestVideoReward.h"
+#include "game/ads/InterstitialCap.h"
 #include "game/ads/Vesk_MediationHandler.h"
 #include "game/ads/VideoAdHandler.h"
 #include "game/core/AudioManager.h"
@@ -23,6 +24,7 @@
 #include "game/levels/CutttingControl.h"
 #include "game/levels/SimpleDragManager.h"
 #include "game/levels/StechManager.h"
+#include "kit/RegisterKitComponents.h"
 #include "platform/reflect/TypeRegistry.h"
 
 namespace game {
@@ -52,6 +54,9 @@ void RegisterGameTypes() {
   r.Register<PreloadRewardedVideoAd>();
   r.Register<TestCode_RequestVideoReward>();
   r.Register<ChiefMediationHandler>();
+  r.Register<InterstitialCap>();
+  // The kit's scene components, so that the game's scenes can hold them.
+  RegisterKitComponents();
 }
 
 }  // namespace game

@@ -11,6 +11,10 @@
 #include "kit/ui/TextBase.h"
 #include "kit/ui/ToggleBase.h"
 #include "kit/ui/UIComponent.h"
+#include "kit/scenes/AutomaticSceneSwitch.h"
+#include "kit/scenes/LoadingProgressBar.h"
+#include "kit/scenes/LoadingScreen.h"
+#include "kit/scenes/SwitchScene.h"
 #include "platform/reflect/TypeRegistry.h"
 
 void RegisterKitComponents() {
@@ -26,4 +30,8 @@ void RegisterKitComponents() {
   types.Register<Oskavel::Notifications::Api::NotificationToAnalytics>();
   types.Register<Oskavel::Notifications::UI::NotificationToggleButton>();
   types.Register<Oskavel::Ads::Debugging::AdHandlerDebugger>();
+  types.Register<Oskavel::LoadingScreen::Impl::LoadingScreen>();
+  types.Register<Oskavel::LoadingScreen::Impl::LoadingProgressBar>();
+  types.Register<Oskavel::HouseAds::Api::SwitchScene>();
+  types.Register<Oskavel::HouseAds::Api::AutomaticSceneSwitch>();
 }

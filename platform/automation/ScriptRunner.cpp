@@ -1,6 +1,7 @@
 #include "platform/automation/ScriptRunner.h"
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <fstream>
 #include <sstream>
@@ -541,8 +542,18 @@ void ScriptRunner::Execute(const std::string& raw) {
       } catch (const FieldError& e) {
         throw ScriptError(e.what());
       }
+    } else if (words[1] == "clock") {
+      // The device's local date and time, fixed from here on (time-based rules in tests).
+      LocalDateTime t;
+      char tail = 0;
+      if (std::sscanf(words[2].c_str(), "%d-%d-%d%c", &t.year, &t.month, &t.day, &tail) != 3 ||
+          std::sscanf(words[3].c_str(), "%d:%d:%d%c", &t.hour, &t.minute, &t.second, &tail) != 3 || t.month < 1 ||
+          t.month > 12 || t.day < 1 || t.day > 31 || t.hour < 0 || t.hour > 23 || t.minute < 0 || t.minute > 59 ||
+          t.second < 0 || t.second > 59)
+        throw ScriptError("the clock is set as YYYY-MM-DD HH:MM:SS");
+      engine_.Clock().Set(t);
     } else {
-      throw ScriptError("usage: set setting ... | set value ...");
+      throw ScriptError("usage: set setting ... | set value ... | set clock ...");
     }
   } else if (cmd == "screenshot") {
     need(2, "screenshot FILE");

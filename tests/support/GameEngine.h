@@ -6,7 +6,6 @@
 
 #include "game/RegisterGameTypes.h"
 #include "kit/RegisterKitClasses.h"
-#include "kit/RegisterKitComponents.h"
 #include "platform/automation/ScriptRunner.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -25,7 +24,6 @@ class GameEngine {
   GameEngine() : dir_(MakeDir()) {
     platform::RegisterPlatformTypes();
     RegisterKitClasses(platform::ClassRegistry::Global());
-    RegisterKitComponents();
     game::RegisterGameTypes();
     platform::Log::Clear();
     Start();

@@ -94,6 +94,19 @@ expect scene Other
   EXPECT_TRUE(std::filesystem::exists(shot));
 }
 
+TEST_F(ScriptRunnerTest, SetClockFixesTheLocalTimeAndRejectsMalformedOnes) {
+  std::string failure;
+  EXPECT_EQ(Run("set clock 2026-12-24 10:03:05\nframes 2\n", &failure), 0) << failure;
+  platform::LocalDateTime now = engine->Clock().Now();
+  EXPECT_EQ((std::vector<int>{now.year, now.month, now.day, now.hour, now.minute, now.second}),
+            (std::vector<int>{2026, 12, 24, 10, 3, 5}));
+  for (const char* bad : {"set clock 2026-12-24 10:03", "set clock 2026-13-01 10:00:00", "set clock today 10:00:00",
+                          "set clock 2026-12-24 25:00:00"}) {
+    EXPECT_EQ(Run(std::string(bad) + "\n", &failure), 1) << bad;
+    EXPECT_NE(failure.find("YYYY-MM-DD HH:MM:SS"), std::string::npos) << failure;
+  }
+}
+
 TEST_F(ScriptRunnerTest, LogExpectationsLookSinceThePreviousOne) {
   std::string failure;
   platform::Log::Write("first thing");
