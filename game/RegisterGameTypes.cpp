@@ -12,6 +12,7 @@
 #include "game/core/SwitchSceneCS.h"
 #include "game/core/tempVar.h"
 #include "game/levels/CutttingControl.h"
+#include "game/levels/ShampControl.h"
 #include "game/levels/SimpleDragManager.h"
 #include "game/levels/StechManager.h"
 #include "platform/reflect/TypeRegistry.h"
@@ -34,6 +35,7 @@ void RegisterGameTypes() {
   r.Register<CutttingControl>();
   r.Register<StechManager>();
   r.Register<SimpleDragManager>();
+  r.Register<ShampControl>();
 }
 
 }  // namespace game
