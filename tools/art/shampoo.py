@@ -95,17 +95,17 @@ def towel_wrap():
     base = SKY
     fill = d.lin([(0, light(base, 0.5)), (1, light(base, 0.12))])
     # the wrap hugs the head from the forehead up, with a twisted knot on top
-    body = "M62 150 C50 60 120 10 200 12 C280 10 350 60 338 150 C330 176 300 150 200 146 C100 150 70 176 62 150Z"
+    body = "M62 150 C52 70 120 34 200 36 C280 34 348 70 338 150 C330 176 300 150 200 146 C100 150 70 176 62 150Z"
     d.add(path(body, fill, INK, SW))
     d.add(path("M86 128 C120 84 280 84 314 128", None, light(base, 0.65), SW))
     d.add(path("M96 100 C150 60 250 60 304 100", None, dark(base, 0.05), SW_SMALL, ' opacity="0.5"'))
     knot = "M150 26 C130 -14 190 -28 214 -6 C244 -30 292 4 262 40 C240 62 176 60 150 26Z"
-    d.add(g([path(knot, d.soft(light(base, 0.2), 0.4), INK, SW)], transform="translate(0 8)"))
-    d.add(path("M176 28 C196 14 222 16 240 34", None, light(base, 0.7), SW_SMALL, ' transform="translate(0 8)"'))
+    d.add(g([path(knot, d.soft(light(base, 0.2), 0.4), INK, SW)], transform="translate(0 36)"))
+    d.add(path("M176 28 C196 14 222 16 240 34", None, light(base, 0.7), SW_SMALL, ' transform="translate(0 36)"'))
     # a terry border and a little tag
     for x in range(92, 312, 30):
         d.add(circle(x, 150 - 6 * math.sin((x - 92) / 220 * math.pi) + 6, 3.5, WHITE, None, 0, ' opacity="0.8"'))
-    d.add(gloss(140, 60, 34, 14, -24, 0.5))
+    d.add(gloss(140, 76, 34, 14, -24, 0.5))
     return d
 
 
