@@ -9,6 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/media/Animator.h"
 #include "platform/media/ParticleSystem.h"
+#include "platform/media/Tweens.h"
 #include "platform/reflect/TypeBuilder.h"
 #include "platform/services/scratch/ScratchCard.h"
 
@@ -238,7 +239,10 @@ void ShampControl::OnDrag() {
     }
   } else if (curID == kShampoo) {
     for (const auto& b : bubbles) {
-      if (shampHit && EM::getDistance(b, shampHit) < kFoamReach && EM::GetScale(b).x <= 0) {
+      // A growth started on this frame has not moved the scale yet: without the tween
+      // check a finger resting on a bubble would restart it on every drag event.
+      if (shampHit && EM::getDistance(b, shampHit) < kFoamReach && EM::GetScale(b).x <= 0 &&
+          !platform::Tweens::IsTweening(b)) {
         EM::scaleTo(b, 1, 1, 1, kBubbleGrowTime);
         if (settingsMngr) settingsMngr->PlayAtOnce(2);
       }
