@@ -12,6 +12,7 @@
 #include "platform/media/Tweens.h"
 #include "platform/reflect/TypeBuilder.h"
 #include "platform/services/scratch/ScratchCard.h"
+#include "platform/ui/Image.h"
 
 using platform::SceneObject;
 using EM = ExtensionMethods;
@@ -114,6 +115,9 @@ void ShampControl::DressCharacter() {
     if (s && i < on.size() && on[i]) EM::SetSprite(on[i], *s, 100);
   };
   dress(hairs, 0, dryHairSprs);
+  // The hair's own picture, if it has one, backs the two layers so that their
+  // cross-fade never lets the wall show through.
+  if (hair && hair.GetComponent<platform::Image>()) dress({hair}, 0, dryHairSprs);
   dress(hairs, 1, wetHairSprs);
   dress(eyeImgs, 0, eyeOpenSprs);
   dress(eyeImgs, 1, eyeCloseSprs);

@@ -48,6 +48,7 @@ TEST_P(ShampooDressTest, TheChosenCharacterIsDressedWithItsOwnPictures) {
   EXPECT_EQ(SpriteOf("Mask"), "char" + n + "_face_mask");
   EXPECT_EQ(Get<platform::ScratchCard>("MaskCard").Cover().Name(), "char" + n + "_face_mask");
   EXPECT_EQ(SpriteOf("Dry"), "char" + n + "_hair");
+  EXPECT_EQ(SpriteOf("Hair"), "char" + n + "_hair");
   EXPECT_EQ(SpriteOf("Wet"), "shampoo_hair_wet_" + n);
   EXPECT_EQ(SpriteOf("Eyes/Open"), "char" + n + "_eyes_open");
   EXPECT_EQ(SpriteOf("Eyes/Closed"), "char" + n + "_eyes_closed");
