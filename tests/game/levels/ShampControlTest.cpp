@@ -283,6 +283,10 @@ TEST_F(ShampControlTest, TheHeadTowelDroppedAwayGoesBackAndDroppedOnTheHeadEndsT
   EXPECT_FLOAT_EQ(Alpha("4"), 1);
   EXPECT_TRUE(Draggable("4")) << "it can be tried again";
   EXPECT_EQ(ArrowsShown(), 0);
+  ASSERT_TRUE(Play("wait 4.1\n"));
+  EXPECT_TRUE(Active("Hand")) << "after a pause the hand shows the way again";
+  EXPECT_TRUE(platform::Tweens::IsTweening(Obj("Hand")));
+  EXPECT_EQ(ArrowsShown(), 0);
 
   Press("4");
   MoveTo(Pos("Dry") + Vec3{2.9f, 0, 0});
