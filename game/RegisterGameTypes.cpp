@@ -22,6 +22,7 @@
 #include "game/core/SwitchSceneCS.h"
 #include "game/core/tempVar.h"
 #include "game/levels/CutttingControl.h"
+#include "game/levels/ShampControl.h"
 #include "game/levels/SimpleDragManager.h"
 #include "game/levels/StechManager.h"
 #include "kit/RegisterKitComponents.h"
@@ -57,6 +58,7 @@ void RegisterGameTypes() {
   r.Register<InterstitialCap>();
   // The kit's scene components, so that the game's scenes can hold them.
   RegisterKitComponents();
+  r.Register<ShampControl>();
 }
 
 }  // namespace game

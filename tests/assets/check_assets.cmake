@@ -47,6 +47,14 @@ foreach(_n 0 1 2 3)
     list(APPEND _required sew_fill_${_n}_${_s})
   endforeach()
 endforeach()
+# the shampoo props (docs/art-style.md, "Shampoo props")
+list(APPEND _required
+  shampoo_drops shampoo_towel_wrap shampoo_bubble_0 shampoo_bubble_1 shampoo_bubble_2 shampoo_shower_icon
+  shampoo_shower shampoo_bottle shampoo_towel_0 shampoo_towel_1 shampoo_towel_rub shampoo_caddy shampoo_tub_front
+  shampoo_droplet)
+foreach(_n 0 1 2 3)
+  list(APPEND _required shampoo_hair_wet_${_n})
+endforeach()
 foreach(_r IN LISTS _required)
   string(JSON _t ERROR_VARIABLE _e TYPE "${_sj}" sprites ${_r})
   if(_e)

@@ -29,6 +29,7 @@ import sewing  # noqa: E402
 MODULES.append(sewing)
 import loading  # noqa: E402
 MODULES.append(loading)
+MODULES.append(__import__("shampoo"))
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "art")
 
