@@ -16,6 +16,7 @@
 #include "game/core/SwitchSceneCS.h"
 #include "game/core/tempVar.h"
 #include "game/levels/CutttingControl.h"
+#include "game/levels/MoneyManager.h"
 #include "game/levels/SimpleDragManager.h"
 #include "game/levels/StechManager.h"
 #include "platform/reflect/TypeRegistry.h"
@@ -42,6 +43,7 @@ void RegisterGameTypes() {
   r.Register<DragObj>();
   r.Register<ObjManager>();
   r.Register<SortingLayerOrder>();
+  r.Register<MoneyManager>();
 }
 
 }  // namespace game
