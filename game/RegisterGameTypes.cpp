@@ -15,7 +15,9 @@
 #include "game/core/SortingLayerOrder.h"
 #include "game/core/SwitchSceneCS.h"
 #include "game/core/tempVar.h"
+#include "game/levels/AnimControl.h"
 #include "game/levels/CutttingControl.h"
+#include "game/levels/FightManager.h"
 #include "game/levels/SimpleDragManager.h"
 #include "game/levels/StechManager.h"
 #include "platform/reflect/TypeRegistry.h"
@@ -42,6 +44,8 @@ void RegisterGameTypes() {
   r.Register<DragObj>();
   r.Register<ObjManager>();
   r.Register<SortingLayerOrder>();
+  r.Register<FightManager>();
+  r.Register<AnimControl>();
 }
 
 }  // namespace game
