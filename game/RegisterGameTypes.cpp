@@ -15,7 +15,9 @@
 #include "game/core/SortingLayerOrder.h"
 #include "game/core/SwitchSceneCS.h"
 #include "game/core/tempVar.h"
+#include "game/levels/AnimControl.h"
 #include "game/levels/CutttingControl.h"
+#include "game/levels/FightManager.h"
 #include "game/levels/MoneyManager.h"
 #include "game/levels/SimpleDragManager.h"
 #include "game/levels/StechManager.h"
@@ -44,6 +46,8 @@ void RegisterGameTypes() {
   r.Register<ObjManager>();
   r.Register<SortingLayerOrder>();
   r.Register<MoneyManager>();
+  r.Register<FightManager>();
+  r.Register<AnimControl>();
 }
 
 }  // namespace game
