@@ -17,6 +17,7 @@
 #include "game/core/tempVar.h"
 #include "game/levels/AnimControl.h"
 #include "game/levels/CutttingControl.h"
+#include "game/levels/DreamManager.h"
 #include "game/levels/FightManager.h"
 #include "game/levels/MoneyManager.h"
 #include "game/levels/SimpleDragManager.h"
@@ -48,6 +49,7 @@ void RegisterGameTypes() {
   r.Register<MoneyManager>();
   r.Register<FightManager>();
   r.Register<AnimControl>();
+  r.Register<DreamManager>();
 }
 
 }  // namespace game

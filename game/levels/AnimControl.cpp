@@ -1,5 +1,6 @@
 #include "game/levels/AnimControl.h"
 
+#include "game/levels/DreamManager.h"
 #include "game/levels/FightManager.h"
 #include "platform/reflect/TypeBuilder.h"
 
@@ -8,7 +9,9 @@ void AnimControl::Reflect(platform::TypeBuilder<AnimControl>& t) {
       .Field("myID", &AnimControl::myID)
       .Op("AnimStart", &AnimControl::AnimStart)
       .Op("PillowAnimStart", &AnimControl::PillowAnimStart)
-      .Op("AnimEnd", &AnimControl::AnimEnd);
+      .Op("AnimEnd", &AnimControl::AnimEnd)
+      .Field("dreamMngr", &AnimControl::dreamMngr)
+      .Op("ChangeTVSprs", &AnimControl::ChangeTVSprs);
 }
 
 void AnimControl::AnimStart() {
@@ -21,4 +24,8 @@ void AnimControl::PillowAnimStart() {
 
 void AnimControl::AnimEnd() {
   if (fightMngr) fightMngr->CharAnimEnd(myID);
+}
+
+void AnimControl::ChangeTVSprs() {
+  if (dreamMngr) dreamMngr->ChangeTvSprs();
 }

@@ -7,6 +7,7 @@ template <class T>
 class TypeBuilder;
 }
 class FightManager;
+class DreamManager;
 
 // Sits on a character beside its animator and hands the pop-up animation's events to
 // the level controller, with the character's number. Other scenes may add their own
@@ -18,7 +19,10 @@ class AnimControl : public platform::Component {
   void AnimStart();
   void PillowAnimStart();
   void AnimEnd();
+  // The dream scene's television: a new picture on each event.
+  void ChangeTVSprs();
 
   platform::Ref<FightManager> fightMngr;
   int myID = 0;
+  platform::Ref<DreamManager> dreamMngr;
 };

@@ -29,6 +29,8 @@ import sewing  # noqa: E402
 MODULES.append(sewing)
 import money  # noqa: E402
 MODULES.append(money)
+import dream  # noqa: E402
+MODULES.append(dream)
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "art")
 
