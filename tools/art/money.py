@@ -86,13 +86,14 @@ def money_purse_front():
 
 
 def money_tray():
+    """A low wooden tray lined with green felt, seen from the front."""
     d = Doc(480, 160, "money_tray")
-    d.add(shadow(d, 240, 140, 220, 16))
-    d.add(rect(20, 40, 440, 96, 24, d.soft(WOOD, 0.25), INK, SW))
-    d.add(rect(40, 24, 400, 34, 16, dark(WOOD, 0.25), INK, SW))
-    d.add(rect(44, 60, 392, 10, 5, light(WOOD, 0.3), None, 0, ' opacity="0.6"'))
+    d.add(shadow(d, 240, 142, 224, 14))
+    d.add(rect(30, 62, 420, 34, 17, d.lin([(0, "#4fae7c"), (1, "#2f8a5e")]), INK, SW))
+    d.add(rect(18, 84, 444, 54, 22, d.soft(WOOD, 0.3), INK, SW))
+    d.add(rect(40, 94, 400, 8, 4, light(WOOD, 0.45), None, 0, ' opacity="0.7"'))
     for x in (120, 240, 360):
-        d.add(circle(x, 98, 8, WOOD_DARK, None, 0, ' opacity="0.5"'))
+        d.add(circle(x, 118, 7, WOOD_DARK, None, 0, ' opacity="0.55"'))
     return d
 
 
