@@ -133,7 +133,6 @@ TEST_P(DreamEndingTest, TheEndUnlocksLevelModeForGoodAndTheButtonOfTheModeLeadsO
   EXPECT_TRUE(Active(std::string("Canvas/") + GetParam().shown));
   EXPECT_FALSE(Active(std::string("Canvas/") + GetParam().hidden));
   EXPECT_TRUE(Active("Canvas/Replay"));
-  auto lines = platform::Log::Lines();
   ASSERT_TRUE(Play(std::string("tap Canvas/") + GetParam().shown + "\nwait 0.5\nexpect scene " + GetParam().leadsTo + "\n"));
 
   // A new run of the app: the mode menu opens its Level button.
