@@ -21,8 +21,12 @@
 #include "game/core/SortingLayerOrder.h"
 #include "game/core/SwitchSceneCS.h"
 #include "game/core/tempVar.h"
+#include "game/levels/AnimControl.h"
 #include "game/levels/CutttingControl.h"
 #include "game/levels/ShampControl.h"
+#include "game/levels/DreamManager.h"
+#include "game/levels/FightManager.h"
+#include "game/levels/MoneyManager.h"
 #include "game/levels/SimpleDragManager.h"
 #include "game/levels/StechManager.h"
 #include "kit/RegisterKitComponents.h"
@@ -59,6 +63,10 @@ void RegisterGameTypes() {
   // The kit's scene components, so that the game's scenes can hold them.
   RegisterKitComponents();
   r.Register<ShampControl>();
+  r.Register<MoneyManager>();
+  r.Register<FightManager>();
+  r.Register<AnimControl>();
+  r.Register<DreamManager>();
 }
 
 }  // namespace game

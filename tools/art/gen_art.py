@@ -30,6 +30,10 @@ MODULES.append(sewing)
 import loading  # noqa: E402
 MODULES.append(loading)
 MODULES.append(__import__("shampoo"))
+import money  # noqa: E402
+MODULES.append(money)
+import dream  # noqa: E402
+MODULES.append(dream)
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "art")
 
