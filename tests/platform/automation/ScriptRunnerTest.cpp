@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "platform/render/Renderer.h"
 #include "tests/support/Probe.h"
 #include "tests/support/TestEngine.h"
@@ -102,6 +105,23 @@ TEST_F(ScriptRunnerTest, LogExpectationsLookSinceThePreviousOne) {
   EXPECT_EQ(failure, "t.txt:1: expect log \"first\": found no line with \"first\"");
 }
 
+TEST_F(ScriptRunnerTest, WaitUntilRunsFramesTillWorkFromAnotherThreadHasArrived) {
+  std::string failure;
+  ASSERT_EQ(Run("start S\n", &failure), 0) << failure;
+  auto* probe = SceneObject::Find("Log").GetComponent<Probe>();
+  ASSERT_TRUE(probe);
+  platform::MainThreadQueue& main = engine->MainThread();
+  std::thread other([&main, probe] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    main.Post([probe] { probe->count = 9; });
+  });
+  const long long before = engine->Frame();
+  EXPECT_EQ(Run("wait until Log:Probe.count == 9 max 60\n", &failure), 0) << failure;
+  other.join();
+  EXPECT_EQ(probe->count, 9);
+  EXPECT_GT(engine->Frame(), before);  // it ran frames, in which the posted work ran
+}
+
 struct Failing {
   const char* script;
   const char* message;
@@ -130,6 +150,8 @@ INSTANTIATE_TEST_SUITE_P(
         Failing{"expect setting Money == 87", "t.txt:2: expect setting Money == 87: found no stored value under 'Money'"},
         Failing{"call Log:Probe.Fly", "t.txt:2: call Log:Probe.Fly: Probe has no operation 'Fly'"},
         Failing{"jump Go", "t.txt:2: jump Go: unknown command 'jump'"},
-        Failing{"start Nowhere", "t.txt:2: start Nowhere: unknown scene 'Nowhere'"}));
+        Failing{"start Nowhere", "t.txt:2: start Nowhere: unknown scene 'Nowhere'"},
+        Failing{"wait until Log:Probe.count == 5 max 0.05",
+                "t.txt:2: wait until Log:Probe.count == 5 max 0.05: still found 0"}));
 
 }  // namespace
