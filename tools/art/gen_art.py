@@ -27,6 +27,8 @@ except ImportError:
 import sewing  # noqa: E402
 
 MODULES.append(sewing)
+import rewards  # noqa: E402
+MODULES.append(rewards)
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "art")
 
