@@ -1,8 +1,11 @@
 #include "game/RegisterGameTypes.h"
 
 #include "game/ads/BannerActivate.h"
+#include "game/ads/HoldButton.h"
+#include "game/ads/RewardManager.h"
 #include "game/ads/Vesk_MediationHandler.h"
 #include "game/ads/VideoAdHandler.h"
+#include "game/ads/VideoAdsManager.h"
 #include "game/core/AudioManager.h"
 #include "game/core/CommonManager.h"
 #include "game/core/ExitPanel.h"
@@ -29,6 +32,9 @@ void RegisterGameTypes() {
   r.Register<Vesk_MediationHandler>();
   r.Register<BannerActivate>();
   r.Register<VideoAdHandler>();
+  r.Register<RewardManager>();
+  r.Register<VideoAdsManager>();
+  r.Register<HoldButton>();
   r.Register<Home>();
   r.Register<Menu>();
   r.Register<MenuManager>();
