@@ -4,6 +4,7 @@
 
 #include "game/ads/VideoAdHandler.h"
 #include "platform/media/ParticleSystem.h"
+#include "platform/services/ads/AdLayer.h"
 #include "platform/scene/Transform.h"
 #include "platform/services/ads/AdTestMode.h"
 #include "platform/settings/SettingsStore.h"
@@ -323,6 +324,65 @@ TEST_F(RewardManagerTest, ARowThatDoesNotFitItsButtonsSaysSoAndKeepsToWhatExists
   EXPECT_EQ(Log::LinesSince(mark),
             (std::vector<std::string>{"RewardManager on 'Canvas/Row': rewardAdClick with 'Cover', which is no reward "
                                       "button of this row"}));
+}
+
+}  // namespace
+
+namespace {
+
+// The development scene with the real templates, after the real Boot scene, driven by
+// taps through the event system; the ad network answers in deterministic mode.
+class RewardRowSceneTest : public ::testing::Test {
+ protected:
+  ~RewardRowSceneTest() override { game->Shutdown(); }
+
+  void Boot(AdOutcome video) {
+    platform::ads::AdNetwork::Instance().AttachTo(*game);
+    platform::ads::AdLayer::Install(*game, game.Renderer());
+    ads.ScriptNext({video, AdOutcome::Fill()});
+    ASSERT_TRUE(game->Scenes().LoadNow("Boot"));
+    game->Step();
+    ads.ResolveAndFlush();
+    Run("start RewardsDemo\nframes 2");
+  }
+  void Run(const std::string& commands) {
+    std::string failure;
+    EXPECT_EQ(game.Run(commands, &failure), 0) << failure;
+  }
+  bool VideoUp() { return ads.Screen().State().overlay.has_value(); }
+
+  testing_support::GameEngine game;
+  platform::ads::AdTestMode ads;
+};
+
+TEST_F(RewardRowSceneTest, OnlyAGrownUpsHoldStartsTheVideoAndItsStickerStaysUsableAfterARestart) {
+  Boot(AdOutcome::Fill());
+  Run("tap Sticker3\nframes 2\nexpect active AdPop1\nexpect value @RewardManager.curRewardId == 3");
+  // A child's taps on the play button, and the close, start nothing.
+  Run("tap HoldToWatch\nframes 30\nexpect active AdPop1");
+  EXPECT_FALSE(VideoUp());
+  Run("tap OfferClose\nframes 2\nexpect inactive AdPop1");
+  EXPECT_FALSE(VideoUp());
+
+  Run("tap Sticker3\nframes 2\npress HoldToWatch\nwait 1.1\nrelease\nexpect inactive AdPop1");
+  ASSERT_TRUE(VideoUp());
+  Run("wait 7");  // the video counts down with the frames, then its end card closes
+  EXPECT_FALSE(VideoUp());
+  Run("expect setting DecorStickers == \"0001\"\nexpect value Sticker3:CanvasGroup.interactable == true\n"
+      "tap Sticker3\nframes 2\nexpect state Sticker3 \"Wobble\"");
+
+  game.Restart();
+  Boot(AdOutcome::Fill());
+  Run("expect inactive RewardBtn-3\nexpect active RewardBtn-0\nexpect value Sticker3:CanvasGroup.interactable == true\n"
+      "expect value Sticker0:CanvasGroup.interactable == false");
+}
+
+TEST_F(RewardRowSceneTest, WithNoVideoReadyTheSleepingClockShowsAndOkClosesIt) {
+  Boot(AdOutcome::Fail());
+  const std::size_t loads = ads.Loads().size();
+  Run("tap Sticker1\nframes 2\nexpect active AdPop2\nexpect inactive AdPop1\nexpect value @RewardManager.curRewardId == 0");
+  EXPECT_EQ(ads.Loads().size(), loads + 1);  // the next video is asked for
+  Run("tap NoVideoOk\nframes 1\nexpect inactive AdPop2\nexpect setting DecorStickers == \"0000\"");
 }
 
 }  // namespace
