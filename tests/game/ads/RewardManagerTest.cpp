@@ -368,6 +368,8 @@ TEST_F(RewardRowSceneTest, OnlyAGrownUpsHoldStartsTheVideoAndItsStickerStaysUsab
   ASSERT_TRUE(VideoUp());
   Run("wait 7");  // the video counts down with the frames, then its end card closes
   EXPECT_FALSE(VideoUp());
+  ads.Flush();  // what the network raised meanwhile reaches the next frame
+  game->Step();
   Run("expect setting DecorStickers == \"0001\"\nexpect value Sticker3:CanvasGroup.interactable == true\n"
       "tap Sticker3\nframes 2\nexpect state Sticker3 \"Wobble\"");
 
