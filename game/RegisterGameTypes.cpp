@@ -1,23 +1,33 @@
 #include "game/RegisterGameTypes.h"
 
 #include "game/ads/BannerActivate.h"
+#include "game/ads/ChiefMediationHandler.h"
+#include "game/ads/PreloadInterstitialAd.h"
+#include "game/ads/PreloadRewardedVideoAd.h"
+#include "game/ads/TestCode_RequestVideoReward.h"
+#include "game/ads/InterstitialCap.h"
 #include "game/ads/HoldButton.h"
 #include "game/ads/RewardManager.h"
 #include "game/ads/Vesk_MediationHandler.h"
 #include "game/ads/VideoAdHandler.h"
 #include "game/ads/VideoAdsManager.h"
 #include "game/core/AudioManager.h"
+#include "game/core/ColorChange.h"
 #include "game/core/CommonManager.h"
+#include "game/core/DragObj.h"
 #include "game/core/ExitPanel.h"
 #include "game/core/Home.h"
 #include "game/core/Menu.h"
 #include "game/core/MenuManager.h"
+#include "game/core/ObjManager.h"
 #include "game/core/SettingsManager.h"
+#include "game/core/SortingLayerOrder.h"
 #include "game/core/SwitchSceneCS.h"
 #include "game/core/tempVar.h"
 #include "game/levels/CutttingControl.h"
 #include "game/levels/SimpleDragManager.h"
 #include "game/levels/StechManager.h"
+#include "kit/RegisterKitComponents.h"
 #include "platform/reflect/TypeRegistry.h"
 
 namespace game {
@@ -42,6 +52,17 @@ void RegisterGameTypes() {
   r.Register<CutttingControl>();
   r.Register<StechManager>();
   r.Register<SimpleDragManager>();
+  r.Register<ColorChange>();
+  r.Register<DragObj>();
+  r.Register<ObjManager>();
+  r.Register<SortingLayerOrder>();
+  r.Register<PreloadInterstitialAd>();
+  r.Register<PreloadRewardedVideoAd>();
+  r.Register<TestCode_RequestVideoReward>();
+  r.Register<ChiefMediationHandler>();
+  r.Register<InterstitialCap>();
+  // The kit's scene components, so that the game's scenes can hold them.
+  RegisterKitComponents();
 }
 
 }  // namespace game

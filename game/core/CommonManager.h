@@ -19,6 +19,7 @@ class Animator;
 // stored-progress operations. Scene changes never reset it; a restart does.
 class CommonManager : public platform::Component {
  public:
+  using SceneObject = platform::SceneObject;
   static void Reflect(platform::TypeBuilder<CommonManager>& t);
 
   static inline std::array<platform::Sprite, 7> dress{};
@@ -51,6 +52,24 @@ class CommonManager : public platform::Component {
   static platform::Animator* EyeControl(platform::Animator* ac, const std::string& stateName);
   // A random permutation of 0 .. maxN-1 in ary[0 .. maxN-1]; later entries untouched.
   static std::vector<int>& GenerateRandArray1(std::vector<int>& ary, int maxN);
+
+  // Objects made at run time and the prop-button column (class-wide, like the state).
+  static SceneObject SetSprite(const SceneObject& obj, const platform::Sprite& spr, float ratio);
+  // Clones obj at pos under parentObj; itemID and groupID are accepted for callers' sake.
+  static SceneObject CreateSceneObject(const SceneObject& obj, const platform::Sprite& spr, const platform::Vec3& pos,
+                                       const SceneObject& parentObj, int itemID, float ratio, int groupID);
+  // The greedy breakdown of totalValue over moneyVal (ascending), one clone per piece,
+  // scattered over a one-unit square at and to the lower left of parentObj.
+  static std::vector<SceneObject> GenerateMoney(int totalValue, const SceneObject& runTimeObj,
+                                                const std::vector<platform::Sprite>& moneySprs,
+                                                const std::vector<int>& moneyVal, const SceneObject& parentObj,
+                                                float spriteRatio);
+  static SceneObject SetSpriteG(const SceneObject& obj, const platform::Sprite& spr, const SceneObject& _panel3 = {},
+                                const SceneObject& _resize = {}, const std::vector<SceneObject>& _Btns = {});
+  static SceneObject resizeButtons(const SceneObject& obj, const platform::Rect& rect);
+  // Fits Btns into panel3 (shrinking them a unit at a time) and centres the column.
+  static void checkHeight();
+  static void setPosition();
 
   // Back to the values of a fresh start (tests; the game itself never resets).
   static void ResetForNewRun();

@@ -27,6 +27,8 @@ except ImportError:
 import sewing  # noqa: E402
 
 MODULES.append(sewing)
+import loading  # noqa: E402
+MODULES.append(loading)
 import rewards  # noqa: E402
 MODULES.append(rewards)
 

@@ -11,9 +11,14 @@
 #include "platform/media/Animator.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/settings/StoredSettings.h"
+#include "platform/assets/SpriteAsset.h"
+#include "platform/scene/Transform.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "tests/support/GameEngine.h"
 #include "tests/support/TestEngine.h"
 
+using platform::SceneObject;
 using platform::StoredSettings;
 
 namespace {
@@ -228,6 +233,168 @@ TEST(CommonManagerRunTest, ScriptsReadAndWriteTheStateThroughTheComponent) {
   EXPECT_EQ(CommonManager::curCharacter, 2);
   EXPECT_TRUE(CommonManager::isPillowDesignReady);
   CommonManager::ResetForNewRun();
+}
+
+// ---- generated objects and the button column ----
+
+platform::Sprite TestSprite(int w, int h, const std::string& name = "test") {
+  auto a = std::make_shared<platform::SpriteAsset>();
+  a->name = name;
+  a->width = w;
+  a->height = h;
+  a->pixelsPerUnit = 100;
+  return platform::Sprite(a);
+}
+
+SceneObject UiObject(const std::string& name, platform::Vec2 size = {100, 100}, const SceneObject& parent = {}) {
+  SceneObject o = SceneObject::Create(name, parent);
+  o.AddComponent<platform::RectTransform>()->SetSizeDelta(size);
+  o.AddComponent<platform::Image>();
+  return o;
+}
+
+platform::Vec2 SizeOf(const SceneObject& o) { return o.GetComponent<platform::RectTransform>()->sizeDelta(); }
+
+TEST_F(CommonManagerTest, ACreatedObjectIsAShownUnrotatedCloneAtItsPlace) {
+  SceneObject parent = SceneObject::Create("Board");
+  parent.GetTransform().SetPosition({10, 0, 0});
+  parent.GetTransform().SetLocalScale({2, 2, 2});
+  SceneObject tmpl = UiObject("Sticker");
+  tmpl.GetTransform().SetLocalEulerAngles({0, 0, 40});
+  tmpl.GetTransform().SetLocalScale({0.3f, 0.3f, 1});
+  tmpl.SetActive(false);
+  auto spr = TestSprite(50, 20);
+  SceneObject c = CommonManager::CreateSceneObject(tmpl, spr, {3, 4, 0}, parent, 7, 120, 2);
+  ASSERT_TRUE(c);
+  EXPECT_NE(c, tmpl);
+  EXPECT_TRUE(c.ActiveSelf());
+  EXPECT_EQ(c.Parent(), parent);
+  EXPECT_NEAR(c.GetTransform().position().x, 3, 1e-4);
+  EXPECT_NEAR(c.GetTransform().position().y, 4, 1e-4);
+  EXPECT_EQ(c.GetTransform().localScale(), platform::Vec3::One());
+  EXPECT_NEAR(c.GetTransform().eulerAngles().z, 0, 1e-4);
+  EXPECT_EQ(c.GetComponent<platform::Image>()->sprite, spr);
+  EXPECT_NEAR(SizeOf(c).x, 60, 1e-4);  // 0.5 units x 120
+  EXPECT_NEAR(SizeOf(c).y, 24, 1e-4);
+}
+
+struct MoneyCase {
+  const char* what;
+  int total;
+  std::vector<int> values;
+  std::vector<int> pieces;  // the value of each created piece, in creation order
+  bool logs;
+};
+void PrintTo(const MoneyCase& c, std::ostream* os) { *os << c.what; }
+
+class MoneyTest : public CommonManagerTest, public ::testing::WithParamInterface<MoneyCase> {};
+
+TEST_P(MoneyTest, TheGreedyBreakdownMakesOnePiecePerCoinOrNote) {
+  const MoneyCase& c = GetParam();
+  SceneObject parent = SceneObject::Create("Purse");
+  parent.GetTransform().SetPosition({5, 2, 0});
+  SceneObject tmpl = UiObject("Coin");
+  std::vector<platform::Sprite> sprites;
+  for (int v : c.values) sprites.push_back(TestSprite(100, 100, std::to_string(v)));
+  platform::Log::Clear();
+  auto made = CommonManager::GenerateMoney(c.total, tmpl, sprites, c.values, parent, 100);
+  ASSERT_EQ(made.size(), c.pieces.size());
+  for (std::size_t i = 0; i < made.size(); ++i) {
+    EXPECT_EQ(made[i].GetComponent<platform::Image>()->sprite.Name(), std::to_string(c.pieces[i])) << i;
+    EXPECT_EQ(made[i].Parent(), parent);
+    const platform::Vec3 p = made[i].GetTransform().position();
+    // At the parent or one unit to the left and/or below it.
+    EXPECT_TRUE(p.x == 5 || p.x == 4) << p.x;
+    EXPECT_TRUE(p.y == 2 || p.y == 1) << p.y;
+  }
+  EXPECT_EQ(!platform::Log::Lines().empty(), c.logs);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MoneyTest,
+    ::testing::Values(MoneyCase{"37 over 1 2 5 10 20", 37, {1, 2, 5, 10, 20}, {20, 10, 5, 2}, false},
+                      MoneyCase{"37 over 5 10 drops the 2 left", 37, {5, 10}, {10, 10, 10, 5}, false},
+                      MoneyCase{"nothing to lay out", 0, {1, 2, 5}, {}, false},
+                      MoneyCase{"87 over 1 2 5 10 20 50", 87, {1, 2, 5, 10, 20, 50}, {50, 20, 10, 5, 2}, false},
+                      MoneyCase{"a zero denomination is refused", 37, {0, 5, 10}, {}, true},
+                      MoneyCase{"a negative denomination is refused", 37, {-5, 10}, {}, true}));
+
+TEST_F(CommonManagerTest, MoneyWithFewerSpritesThanDenominationsIsRefused) {
+  SceneObject parent = SceneObject::Create("Purse");
+  SceneObject tmpl = UiObject("Coin");
+  platform::Log::Clear();
+  auto made = CommonManager::GenerateMoney(10, tmpl, {TestSprite(10, 10)}, {1, 5}, parent, 100);
+  EXPECT_TRUE(made.empty());
+  ASSERT_EQ(platform::Log::Lines().size(), 1u);
+}
+
+TEST_F(CommonManagerTest, SetSpriteGMakesThePicture130WideWithTheSpritesAspect) {
+  SceneObject b = UiObject("Prop");
+  CommonManager::SetSpriteG(b, TestSprite(200, 100));
+  EXPECT_EQ(SizeOf(b), (platform::Vec2{130, 65}));
+  CommonManager::SetSpriteG(b, TestSprite(100, 100));
+  EXPECT_EQ(SizeOf(b), (platform::Vec2{130, 130}));
+  CommonManager::SetSpriteG(b, TestSprite(300, 100));
+  EXPECT_EQ(SizeOf(b), (platform::Vec2{130, 43}));  // 43.33 rounded down
+}
+
+TEST_F(CommonManagerTest, ResizeButtonsShrinksOneUnitKeepingTheAspectRoundedDown) {
+  SceneObject b = UiObject("Prop");
+  CommonManager::resizeButtons(b, platform::Rect{0, 0, 130, 65});
+  EXPECT_EQ(SizeOf(b), (platform::Vec2{129, 64}));  // 64.5 down
+  CommonManager::resizeButtons(b, platform::Rect{0, 0, 0, 0});
+  EXPECT_EQ(SizeOf(b), (platform::Vec2{-1, 0}));  // a flat rectangle gives no NaN
+}
+
+// A panel with its container and n buttons, filled into the class-wide fields.
+struct Column {
+  SceneObject panel, container;
+  std::vector<SceneObject> buttons;
+  Column(float panelHeight, std::vector<platform::Vec2> sizes, float startY = 40) {
+    panel = UiObject("Panel3", {200, panelHeight});
+    container = SceneObject::Create("Resize", panel);
+    container.AddComponent<platform::RectTransform>();
+    for (std::size_t i = 0; i < sizes.size(); ++i)
+      buttons.push_back(UiObject("Btn" + std::to_string(i), sizes[i], container));
+    CommonManager::panel3 = panel;
+    CommonManager::resize = container;
+    CommonManager::Btns = buttons;
+    CommonManager::parentStartY = startY;
+  }
+  float Y(int i) const { return buttons[static_cast<std::size_t>(i)].GetTransform().localPosition().y; }
+};
+
+TEST_F(CommonManagerTest, FourSquareButtonsInA500PanelShrinkUntilTheyFitThenSpreadEvenly) {
+  Column col(500, {{130, 130}, {130, 130}, {130, 130}, {130, 130}});
+  CommonManager::checkHeight();
+  // 408 usable: each shrinks to 102 x 102 (4 x 102 = 408), one unit a pass.
+  for (auto& b : col.buttons) EXPECT_EQ(SizeOf(b), (platform::Vec2{102, 102}));
+  EXPECT_FLOAT_EQ(CommonManager::btnHeight, 408);
+  EXPECT_FLOAT_EQ(CommonManager::btnSpace, (423.0f - 408) / 5);
+  EXPECT_FLOAT_EQ(col.Y(0), -51);
+  EXPECT_FLOAT_EQ(col.Y(1), -51 - (51 + 3 + 51));
+  EXPECT_FLOAT_EQ(col.Y(3), -51 - 3 * (102 + 3));
+  for (auto& b : col.buttons) EXPECT_EQ(b.GetTransform().localPosition().x, 0);
+  const float margin = 0.5f * (423 - (408 + 3 * 3));
+  EXPECT_FLOAT_EQ(col.container.GetTransform().localPosition().y, 40 - margin);
+}
+
+TEST_F(CommonManagerTest, OneButtonThatFitsIsNotShrunk) {
+  Column col(300, {{130, 100}});
+  CommonManager::checkHeight();
+  EXPECT_EQ(SizeOf(col.buttons[0]), (platform::Vec2{130, 100}));
+  EXPECT_FLOAT_EQ(CommonManager::btnSpace, 61.5f);
+  EXPECT_FLOAT_EQ(col.Y(0), -50);
+  EXPECT_FLOAT_EQ(col.container.GetTransform().localPosition().y, 40 - 61.5f);
+}
+
+TEST_F(CommonManagerTest, APanelTooShortForTheColumnStopsShrinkingAtTheFloor) {
+  Column col(80, {{130, 130}, {130, 130}});  // 3 usable units, 9 needed for the gaps alone
+  platform::Log::Clear();
+  CommonManager::checkHeight();
+  for (auto& b : col.buttons) EXPECT_EQ(SizeOf(b).x, 1);
+  ASSERT_EQ(platform::Log::Lines().size(), 1u);
+  EXPECT_NE(platform::Log::Lines()[0].find("too short"), std::string::npos);
 }
 
 }  // namespace

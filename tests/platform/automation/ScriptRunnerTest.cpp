@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
+#include <functional>
 
 #include "platform/render/Renderer.h"
 #include "tests/support/Probe.h"
@@ -97,6 +96,19 @@ expect scene Other
   EXPECT_TRUE(std::filesystem::exists(shot));
 }
 
+TEST_F(ScriptRunnerTest, SetClockFixesTheLocalTimeAndRejectsMalformedOnes) {
+  std::string failure;
+  EXPECT_EQ(Run("set clock 2026-12-24 10:03:05\nframes 2\n", &failure), 0) << failure;
+  platform::LocalDateTime now = engine->Clock().Now();
+  EXPECT_EQ((std::vector<int>{now.year, now.month, now.day, now.hour, now.minute, now.second}),
+            (std::vector<int>{2026, 12, 24, 10, 3, 5}));
+  for (const char* bad : {"set clock 2026-12-24 10:03", "set clock 2026-13-01 10:00:00", "set clock today 10:00:00",
+                          "set clock 2026-12-24 25:00:00"}) {
+    EXPECT_EQ(Run(std::string(bad) + "\n", &failure), 1) << bad;
+    EXPECT_NE(failure.find("YYYY-MM-DD HH:MM:SS"), std::string::npos) << failure;
+  }
+}
+
 TEST_F(ScriptRunnerTest, LogExpectationsLookSinceThePreviousOne) {
   std::string failure;
   platform::Log::Write("first thing");
@@ -105,21 +117,40 @@ TEST_F(ScriptRunnerTest, LogExpectationsLookSinceThePreviousOne) {
   EXPECT_EQ(failure, "t.txt:1: expect log \"first\": found no line with \"first\"");
 }
 
-TEST_F(ScriptRunnerTest, WaitUntilRunsFramesTillWorkFromAnotherThreadHasArrived) {
+TEST_F(ScriptRunnerTest, WaitUntilRunsFramesTillTheValueHolds) {
   std::string failure;
   ASSERT_EQ(Run("start S\n", &failure), 0) << failure;
   auto* probe = SceneObject::Find("Log").GetComponent<Probe>();
   ASSERT_TRUE(probe);
+  // Work that arrives ten frames from now: each frame's drain posts the next step.
   platform::MainThreadQueue& main = engine->MainThread();
-  std::thread other([&main, probe] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(30));
-    main.Post([probe] { probe->count = 9; });
-  });
+  std::function<void(int)> step = [&](int left) {
+    if (left == 0) probe->count = 9;
+    else main.Post([&step, left] { step(left - 1); });
+  };
+  step(10);
   const long long before = engine->Frame();
   EXPECT_EQ(Run("wait until Log:Probe.count == 9 max 60\n", &failure), 0) << failure;
-  other.join();
   EXPECT_EQ(probe->count, 9);
-  EXPECT_GT(engine->Frame(), before);  // it ran frames, in which the posted work ran
+  EXPECT_GE(engine->Frame() - before, 10);
+  EXPECT_LE(engine->Frame() - before, 11);  // and not a frame more than needed
+}
+
+TEST_F(ScriptRunnerTest, TwoLinesOfOneFrameAreCheckedOneAfterTheOtherInOrder) {
+  std::string failure;
+  platform::Log::Write("banner loaded");
+  platform::Log::Write("interstitial loaded");
+  platform::Log::Write("banner closed");
+  EXPECT_EQ(Run("expect log \"banner loaded\"\nexpect log \"interstitial loaded\"\nexpect log \"closed\"\n"
+                "expect nolog \"loaded\"\n",
+                &failure),
+            0)
+      << failure;
+  // The order counts: nothing after the close says "interstitial".
+  platform::Log::Write("banner loaded");
+  platform::Log::Write("interstitial loaded");
+  EXPECT_EQ(Run("expect log \"interstitial loaded\"\nexpect log \"banner loaded\"\n", &failure), 1);
+  EXPECT_EQ(failure, "t.txt:2: expect log \"banner loaded\": found no line with \"banner loaded\"");
 }
 
 struct Failing {

@@ -1,0 +1,10 @@
+#include "game/core/SortingLayerOrder.h"
+
+#include "platform/media/ParticleSystem.h"
+#include "platform/reflect/TypeBuilder.h"
+
+void SortingLayerOrder::Reflect(platform::TypeBuilder<SortingLayerOrder>&) {}
+
+void SortingLayerOrder::Start() {
+  if (auto* ps = GetComponent<platform::ParticleSystem>()) ps->sortingLayer = "Particle";
+}
