@@ -6,8 +6,11 @@
 #include "game/ads/PreloadRewardedVideoAd.h"
 #include "game/ads/TestCode_RequestVideoReward.h"
 #include "game/ads/InterstitialCap.h"
+#include "game/ads/HoldButton.h"
+#include "game/ads/RewardManager.h"
 #include "game/ads/Vesk_MediationHandler.h"
 #include "game/ads/VideoAdHandler.h"
+#include "game/ads/VideoAdsManager.h"
 #include "game/core/AudioManager.h"
 #include "game/core/ColorChange.h"
 #include "game/core/CommonManager.h"
@@ -44,6 +47,9 @@ void RegisterGameTypes() {
   r.Register<Vesk_MediationHandler>();
   r.Register<BannerActivate>();
   r.Register<VideoAdHandler>();
+  r.Register<RewardManager>();
+  r.Register<VideoAdsManager>();
+  r.Register<HoldButton>();
   r.Register<Home>();
   r.Register<Menu>();
   r.Register<MenuManager>();

@@ -356,6 +356,19 @@ void ScriptRunner::Execute(const std::string& raw) {
     if (!engine_.Scenes().Load(words[1], LoadSceneMode::Single)) throw ScriptError("unknown scene '" + words[1] + "'");
     Step();
     if (engine_.Scenes().Active().name != words[1]) throw ScriptError("scene '" + words[1] + "' did not load");
+  } else if (cmd == "wait" && words.size() > 1 && words[1] == "until") {
+    // One frame at a time, up to max seconds of game time: for what arrives after a
+    // time the script need not know (an ad load's latency).
+    need(5, "wait until VALUE OP LITERAL [max SECONDS]");
+    Json lit = ParseLiteral(words[4]);
+    const int limit = static_cast<int>(std::lround(optionAfter("max", 30) / engine_.Options().fixedStep));
+    Json found;
+    for (int frame = 0;; ++frame) {
+      found = ResolveValue(words[2]);
+      if (Compare(found, words[3], lit, words[4])) break;
+      if (frame >= limit) throw ScriptError("still found " + found.dump());
+      Step();
+    }
   } else if (cmd == "wait") {
     need(2, "wait SECONDS");
     int frames = static_cast<int>(std::lround(std::stod(words[1]) / engine_.Options().fixedStep));

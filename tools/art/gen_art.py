@@ -34,6 +34,8 @@ import money  # noqa: E402
 MODULES.append(money)
 import dream  # noqa: E402
 MODULES.append(dream)
+import rewards  # noqa: E402
+MODULES.append(rewards)
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "art")
 

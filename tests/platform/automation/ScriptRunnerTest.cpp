@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/render/Renderer.h"
 #include "tests/support/Probe.h"
 #include "tests/support/TestEngine.h"
@@ -115,6 +117,25 @@ TEST_F(ScriptRunnerTest, LogExpectationsLookSinceThePreviousOne) {
   EXPECT_EQ(failure, "t.txt:1: expect log \"first\": found no line with \"first\"");
 }
 
+TEST_F(ScriptRunnerTest, WaitUntilRunsFramesTillTheValueHolds) {
+  std::string failure;
+  ASSERT_EQ(Run("start S\n", &failure), 0) << failure;
+  auto* probe = SceneObject::Find("Log").GetComponent<Probe>();
+  ASSERT_TRUE(probe);
+  // Work that arrives ten frames from now: each frame's drain posts the next step.
+  platform::MainThreadQueue& main = engine->MainThread();
+  std::function<void(int)> step = [&](int left) {
+    if (left == 0) probe->count = 9;
+    else main.Post([&step, left] { step(left - 1); });
+  };
+  step(10);
+  const long long before = engine->Frame();
+  EXPECT_EQ(Run("wait until Log:Probe.count == 9 max 60\n", &failure), 0) << failure;
+  EXPECT_EQ(probe->count, 9);
+  EXPECT_GE(engine->Frame() - before, 10);
+  EXPECT_LE(engine->Frame() - before, 11);  // and not a frame more than needed
+}
+
 TEST_F(ScriptRunnerTest, TwoLinesOfOneFrameAreCheckedOneAfterTheOtherInOrder) {
   std::string failure;
   platform::Log::Write("banner loaded");
@@ -160,6 +181,8 @@ INSTANTIATE_TEST_SUITE_P(
         Failing{"expect setting Money == 87", "t.txt:2: expect setting Money == 87: found no stored value under 'Money'"},
         Failing{"call Log:Probe.Fly", "t.txt:2: call Log:Probe.Fly: Probe has no operation 'Fly'"},
         Failing{"jump Go", "t.txt:2: jump Go: unknown command 'jump'"},
-        Failing{"start Nowhere", "t.txt:2: start Nowhere: unknown scene 'Nowhere'"}));
+        Failing{"start Nowhere", "t.txt:2: start Nowhere: unknown scene 'Nowhere'"},
+        Failing{"wait until Log:Probe.count == 5 max 0.05",
+                "t.txt:2: wait until Log:Probe.count == 5 max 0.05: still found 0"}));
 
 }  // namespace
