@@ -36,6 +36,8 @@ import dream  # noqa: E402
 MODULES.append(dream)
 import rewards  # noqa: E402
 MODULES.append(rewards)
+import album  # noqa: E402
+MODULES.append(album)
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "art")
 
