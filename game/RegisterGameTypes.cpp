@@ -3,6 +3,7 @@
 #include "game/ads/BannerActivate.h"
 #include "game/ads/Vesk_MediationHandler.h"
 #include "game/core/AudioManager.h"
+#include "game/core/CharacterPicture.h"
 #include "game/core/CommonManager.h"
 #include "game/core/ExitPanel.h"
 #include "game/core/Home.h"
@@ -13,6 +14,7 @@
 #include "game/core/tempVar.h"
 #include "game/levels/CutttingControl.h"
 #include "game/levels/SimpleDragManager.h"
+#include "game/levels/SpaManager.h"
 #include "game/levels/StechManager.h"
 #include "platform/reflect/TypeRegistry.h"
 
@@ -34,6 +36,8 @@ void RegisterGameTypes() {
   r.Register<CutttingControl>();
   r.Register<StechManager>();
   r.Register<SimpleDragManager>();
+  r.Register<SpaManager>();
+  r.Register<CharacterPicture>();
 }
 
 }  // namespace game

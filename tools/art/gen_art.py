@@ -27,6 +27,7 @@ except ImportError:
 import sewing  # noqa: E402
 
 MODULES.append(sewing)
+MODULES.append(__import__("spa"))
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "art")
 
