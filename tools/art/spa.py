@@ -179,7 +179,7 @@ def spa_card_mud():
     d = _r_doc("spa_card_mud")
     rnd = random.Random(11)
     fill = d.lin([(0, "#b88a5e"), (1, "#8d6240")])
-    for cx, cy, r in [(60, 180, 46), (280, 178, 46), (170, 60, 52), (170, 250, 38), (36, 70, 30), (304, 74, 30),
+    for cx, cy, r in [(60, 180, 46), (280, 178, 46), (170, 60, 52), (170, 232, 32), (44, 72, 28), (296, 74, 28),
                       (170, 150, 26)]:
         d.add(path(blob_path(cx, cy, r, rnd), fill, "#6f4a33", SW_SMALL))
         for k in range(4):
@@ -191,9 +191,11 @@ def spa_card_mud():
 def foam(d, name, base, edge, rnd, count=70, rmin=14, rmax=30, eye_gap=46, grains=None):
     for _ in range(count):
         x, y = rnd.uniform(10, R_W - 10), rnd.uniform(10, R_H - 10)
-        if _near_eye(x, y, eye_gap):
-            continue
         r = rnd.uniform(rmin, rmax)
+        # heaped on the face, whole bubbles only, not filling the card's corners
+        inside = r + 4 <= x <= R_W - r - 4 and r + 4 <= y <= R_H - r - 4
+        if not inside or _near_eye(x, y, eye_gap) or ((x - 170) / 160.0) ** 2 + ((y - 118) / 150.0) ** 2 > 1:
+            continue
         d.add(circle(x, y, r, d.lin([(0, WHITE), (1, base)]), edge, SW_SMALL))
         d.add(circle(x - r * 0.35, y - r * 0.35, r * 0.22, WHITE, None, 0, ' opacity="0.9"'))
         if grains:
@@ -245,7 +247,7 @@ def spa_card_jam():
     rnd = random.Random(51)
     choc = d.lin([(0, "#a0623c"), (1, "#6e3b22")])
     jam = d.lin([(0, "#ff7d8f"), (1, "#d9384f")])
-    for cx, cy, r, fill, edge in [(170, 222, 56, choc, "#4f2a18"), (56, 190, 40, jam, "#a8283b"),
+    for cx, cy, r, fill, edge in [(170, 210, 46, choc, "#4f2a18"), (56, 190, 40, jam, "#a8283b"),
                                   (286, 186, 40, choc, "#4f2a18"), (110, 60, 30, jam, "#a8283b"),
                                   (236, 52, 32, choc, "#4f2a18"), (170, 130, 22, jam, "#a8283b")]:
         d.add(path(blob_path(cx, cy, r, rnd, 11, 0.3), fill, edge, SW_SMALL))
@@ -259,7 +261,7 @@ def spa_dirt():
     """Light mud smudges all over: the first shower washes them half away."""
     d = _r_doc("spa_dirt")
     rnd = random.Random(61)
-    for cx, cy, r in [(70, 60, 34), (270, 60, 34), (46, 200, 30), (294, 200, 30), (170, 250, 26), (170, 96, 24),
+    for cx, cy, r in [(70, 60, 34), (270, 60, 34), (46, 200, 30), (294, 200, 30), (170, 238, 24), (170, 96, 24),
                       (120, 230, 18), (226, 234, 18)]:
         d.add(path(blob_path(cx, cy, r, rnd, 8, 0.3), "#a37a55", None, 0, ' opacity="0.75"'))
     return d
