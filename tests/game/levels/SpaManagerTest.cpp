@@ -92,6 +92,19 @@ TEST_F(SpaManagerTest, TheSpongeFadesTheMudPerEventWhileTheBarFollowsTheCard) {
   EXPECT_FLOAT_EQ(Alpha("Mud"), 0.0f);
 }
 
+TEST_F(SpaManagerTest, TheNextCardStaysWholeUnderAToolStillHeldFromTheStepBefore) {
+  ASSERT_TRUE(Start() && PlayTo(1) && Play("wait 0.9\n"));
+  EXPECT_FALSE(Card(0).GateOpen());
+  // One long scrub: the sponge's step ends early in it, the rinse card opens 0.8 s
+  // later under the sponge still going round, and must not be rubbed by it.
+  ASSERT_TRUE(Play(Rub(1, "Card0", 300, 2.4f)));
+  ASSERT_EQ(Spa().curItem, 2);
+  ASSERT_TRUE(Active("Card1"));
+  EXPECT_FLOAT_EQ(Card(1).Progress(), 0.0f);
+  EXPECT_FLOAT_EQ(Spa().scratchProgress, 0.0f);
+  EXPECT_FALSE(Card(1).GateOpen());
+}
+
 // The completion that schedules a card step points curID at the next slot, and the
 // row of that kind runs once more in the same event: T1 -> shower row, S1 -> tool 2,
 // T2 -> tool 3. Without it the bar would show its reset value 0.01.
