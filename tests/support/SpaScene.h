@@ -9,6 +9,8 @@
 #include "platform/media/Animator.h"
 #include "platform/media/AudioBackend.h"
 #include "platform/media/NullAudioBackend.h"
+#include "platform/input/EventSystem.h"
+#include "platform/input/RawPointer.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/services/scratch/ScratchCard.h"
@@ -91,6 +93,34 @@ class SpaScene : public ::testing::Test {
     }
   }
 
+  // A drag on a tool that is still held: down, begin drag, `moves` small moves around
+  // the target, one a frame. Release() lets go where the finger is.
+  bool Hold(int slot, const std::string& target, int moves) {
+    platform::Vec2 a = game.Script().TouchPoint(Slot(slot));
+    held_ = game.Script().TouchPoint(Obj(target));
+    Pointer(0, a);
+    if (!Play("frames 1\n")) return false;
+    platform::EventSystem::Of(*game).QueueBeginDrag();
+    for (int i = 0; i < moves; ++i) {
+      Pointer(1, held_ + platform::Vec2{static_cast<float>(i % 3), static_cast<float>(i % 2)});
+      if (!Play("frames 1\n")) return false;
+    }
+    return true;
+  }
+  bool Release() {
+    Pointer(2, held_);
+    return Play("frames 1\n");
+  }
+  void Pointer(int phase, platform::Vec2 at) {
+    platform::RawPointer p;
+    p.phase = static_cast<platform::RawPointer::Phase>(phase);
+    p.x = at.x;
+    p.y = at.y;
+    p.touch = true;
+    p.finger = 1;
+    platform::EventSystem::Of(*game).Queue(p);
+  }
+
   static platform::SceneObject Obj(const std::string& path) {
     platform::SceneObject o = platform::SceneObject::Find(path);
     for (const char* root : {"Canvas", "Spa", "SoundPlayer"}) {
@@ -136,6 +166,7 @@ class SpaScene : public ::testing::Test {
   }
 
   GameEngine game;
+  platform::Vec2 held_;
 };
 
 }  // namespace testing_support

@@ -60,6 +60,32 @@ TEST_F(SpaManagerTest, TheFirstShowerTakes201EventsAndTheNextOneEndsIt) {
   EXPECT_EQ(Spa().curScatch, Obj("Card0"));
 }
 
+TEST_F(SpaManagerTest, AHeldToolLiftsAndTheEyesCloseUntilItIsLetGo) {
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(Hold(0, "FacePoint", 20));
+  EXPECT_TRUE(Active("ShowerHead")) << "the big shower head is carried";
+  EXPECT_FLOAT_EQ(Alpha(Slot(0)), 0.0f);
+  EXPECT_GT(Obj("ShowerHead/Look").GetTransform().localScale().x, 1.1f);
+  EXPECT_GT(Get<platform::ParticleSystem>("ShowerHead/Water").ParticleCount(), 0);
+  EXPECT_EQ(EyeState(), "EyeClose");
+  EXPECT_TRUE(tempVar::isErase);
+  ASSERT_TRUE(Release());
+  EXPECT_EQ(EyeState(), "EyeBlink");
+  EXPECT_FALSE(Active("ShowerHead"));
+  EXPECT_FLOAT_EQ(Alpha(Slot(0)), 1.0f);
+  EXPECT_FALSE(tempVar::isErase);
+
+  // The cream tube gives off its stream only while it is held.
+  ASSERT_TRUE(PlayTo(5));
+  EXPECT_FALSE(Active("Cream"));
+  ASSERT_TRUE(Hold(4, "FacePoint", 20));
+  EXPECT_TRUE(Active("Cream"));
+  EXPECT_GT(Obj("PageA/4/Look").GetTransform().localScale().x, 1.1f);
+  ASSERT_TRUE(Release() && Play("frames 2\n"));
+  EXPECT_FALSE(Active("Cream"));
+  EXPECT_FLOAT_EQ(Obj("PageA/4/Look").GetTransform().localScale().x, 1.0f);
+}
+
 TEST_F(SpaManagerTest, AToolOutOfReachFollowsTheFingerAndDoesNothing) {
   ASSERT_TRUE(Start());
   // Four world units below the face: the shower head follows, nothing is washed.
