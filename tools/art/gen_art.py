@@ -36,6 +36,7 @@ import dream  # noqa: E402
 MODULES.append(dream)
 import rewards  # noqa: E402
 MODULES.append(rewards)
+MODULES.append(__import__("spa"))
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "art")
 
