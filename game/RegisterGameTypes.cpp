@@ -17,6 +17,7 @@
 #include "game/core/tempVar.h"
 #include "game/levels/AnimControl.h"
 #include "game/levels/CutttingControl.h"
+#include "game/levels/FightCast.h"
 #include "game/levels/FightManager.h"
 #include "game/levels/SimpleDragManager.h"
 #include "game/levels/StechManager.h"
@@ -46,6 +47,7 @@ void RegisterGameTypes() {
   r.Register<SortingLayerOrder>();
   r.Register<FightManager>();
   r.Register<AnimControl>();
+  r.Register<FightCast>();
 }
 
 }  // namespace game
