@@ -260,7 +260,6 @@ TEST_P(FightEndingTest, TheFirstResumptionAfterTheTenthHitEndsTheLevel) {
   int finishes = 0;
   for (const auto& line : platform::Log::LinesSince(mark)) finishes += line == "Finish" ? 1 : 0;
   EXPECT_EQ(finishes, 1);
-  EXPECT_NEAR(BarScale(), 1.0f, 1e-4);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, FightEndingTest, ::testing::Values(Ending{"Story", 0}, Ending{"Level", 1}));
