@@ -25,7 +25,7 @@ TEST_P(FightCastTest, TheThreeFriendsAreTheOtherCharactersInOrder) {
     EXPECT_EQ(SpriteOf(wobble.FindChild("Laugh")), "fight_mouth_laugh_" + c) << k;
     EXPECT_EQ(SpriteOf(wobble.FindChild("Hair")), "char" + c + "_hair") << k;
   }
-  EXPECT_EQ(SpriteOf(fm.charBtns[3]), "fight_teddy_body");
+  EXPECT_EQ(SpriteOf(fm.charBtns[3].Parent().FindChild("Body")), "fight_teddy_body");
 }
 
 INSTANTIATE_TEST_SUITE_P(Chosen, FightCastTest, ::testing::Values(0, 1, 2, 3));

@@ -39,7 +39,9 @@ TEST_F(FightManagerTest, AHitCountsFreezesTheCharacterThrowsThePillowAndBurstsFe
   EXPECT_EQ(pillow.GetTransform().localScale(), (Vec3{1, 1, 1}));
   auto& feathers = *fm.charPillowParticls[2];
   EXPECT_GT(feathers.ParticleCount(), 50);
-  EXPECT_NEAR(feathers.Object().GetTransform().position().x, Btn(2).GetTransform().position().x, 1e-3);
+  // Where the tap target was when the pillow landed (it wobbles with the laugh since).
+  EXPECT_NEAR(feathers.Object().GetTransform().position().x, Btn(2).GetTransform().position().x, 0.1);
+  EXPECT_NEAR(feathers.Object().GetTransform().position().y, Btn(2).GetTransform().position().y, 0.1);
   EXPECT_NEAR(BarScale(), 0.1f, 1e-4);
 
   ASSERT_TRUE(Wait(1.05));  // a second after landing the character moves on
