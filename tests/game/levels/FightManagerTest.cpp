@@ -3,9 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include "game/RegisterGameTypes.h"
+#include "game/core/AudioManager.h"
 #include "platform/core/Log.h"
+#include "platform/media/AudioSource.h"
 #include "platform/media/ParticleSystem.h"
 #include "tests/support/FightScene.h"
+#include "tests/support/TestEngine.h"
 
 using platform::SceneObject;
 using platform::Vec3;
@@ -241,6 +245,8 @@ TEST_P(FightEndingTest, TheFirstResumptionAfterTheTenthHitEndsTheLevel) {
   EXPECT_EQ(fm.count, 10);
   // The ninth pillow lands 0.2 s from now and its character resumes a second later.
   ASSERT_TRUE(Wait(1.1));
+  auto& fanfare = *SceneObject::Find("SoundPlayer").GetComponent<AudioManager>()->levelFinishSrc;
+  EXPECT_FALSE(fanfare.IsPlaying());
   EXPECT_FALSE(fm.nextBtn[0].ActiveSelf());
   EXPECT_FALSE(fm.nextBtn[1].ActiveSelf());
   EXPECT_TRUE(fm.loader.ActiveSelf());
@@ -249,6 +255,7 @@ TEST_P(FightEndingTest, TheFirstResumptionAfterTheTenthHitEndsTheLevel) {
   EXPECT_TRUE(fm.nextBtn[shown].ActiveSelf());
   EXPECT_FALSE(fm.nextBtn[1 - shown].ActiveSelf());
   EXPECT_TRUE(fm.moreBtn.ActiveSelf());
+  EXPECT_TRUE(fanfare.IsPlaying());
   EXPECT_FALSE(fm.loader.ActiveSelf());
   EXPECT_FALSE(fm.IsInvoking("ChooseGaterToAnim"));
   for (int n = 0; n < 4; ++n) {
@@ -279,6 +286,30 @@ TEST_F(FightManagerTest, AUnknownCharacterNumberIsReportedAndIgnored) {
   EXPECT_EQ(fm.count, 0);
   EXPECT_TRUE(platform::Log::Contains("FightManager.HeadHitControl: no character 4 (the scene has 4)"));
   EXPECT_TRUE(platform::Log::Contains("FightManager.Reset: no character -1 (the scene has 4)"));
+}
+
+// A scene that gives fewer hit flags than characters still gets one flag per character.
+TEST(FightManagerFlagsTest, AShortHitFlagArrayIsLengthenedToOnePerCharacter) {
+  testing_support::TestEngine engine;
+  game::RegisterGameTypes();
+  engine.WriteScene("Flags", R"({ "objects": [
+    { "name": "Fight", "components": [ { "type": "FightManager", "isCharHit": [true],
+        "charACs": [ {"ref": "a"}, {"ref": "b"}, {"ref": "c"} ] } ] },
+    { "id": "a", "name": "A", "components": [ { "type": "Animator", "enabled": false } ] },
+    { "id": "b", "name": "B", "components": [ { "type": "Animator", "enabled": false } ] },
+    { "id": "c", "name": "C", "components": [ { "type": "Animator", "enabled": false } ] } ] })");
+  ASSERT_TRUE(engine->Scenes().LoadNow("Flags"));
+  engine->Step();
+  auto& fm = *SceneObject::Find("Fight").GetComponent<FightManager>();
+  ASSERT_EQ(fm.isCharHit.size(), 3u);
+  EXPECT_EQ(fm.isCharHit, (std::vector<bool>{true, false, false}));
+  ASSERT_EQ(fm.isMoving.size(), 3u);
+  fm.CharAnimStart(2);
+  EXPECT_TRUE(fm.isMoving[2]);
+  fm.CharPillowAnimStart(2);  // no pillows in this scene: nothing to throw, nothing breaks
+  fm.CharAnimEnd(2);
+  EXPECT_FALSE(fm.isMoving[2]);
+  EXPECT_FALSE(fm.isCharHit[2]);
 }
 
 }  // namespace
