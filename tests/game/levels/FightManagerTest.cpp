@@ -214,6 +214,14 @@ TEST_F(FightManagerTest, EveryPlayerPillowCarriesTheWholeDesignAtItsPlaces) {
   EXPECT_FALSE(fm.RunObj.ActiveSelf());
 }
 
+TEST_F(FightManagerTest, ACountBeyondTheRecordBuildsOnlyTheRecordedProps) {
+  for (auto& spr : CommonManager::objSprs) spr = Sprite("fx_sparkle");
+  CommonManager::objCount = 250;
+  FightManager& fm = Start();
+  for (const auto& design : fm.parentObj)
+    EXPECT_EQ(design.ChildCount(), static_cast<int>(CommonManager::objSprs.size()));
+}
+
 // Ten hits, the last two close together: the level ends at the first resumption after
 // the tenth hit (that of the ninth here), and later resumptions leave it alone.
 struct Ending {
