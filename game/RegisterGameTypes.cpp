@@ -29,6 +29,7 @@
 #include "game/levels/CutttingControl.h"
 #include "game/levels/ShampControl.h"
 #include "game/levels/DreamManager.h"
+#include "game/levels/FightCast.h"
 #include "game/levels/FightManager.h"
 #include "game/levels/MoneyManager.h"
 #include "game/levels/SimpleDragManager.h"
@@ -77,6 +78,7 @@ void RegisterGameTypes() {
   r.Register<DreamManager>();
   r.Register<SpaManager>();
   r.Register<CharacterPicture>();
+  r.Register<FightCast>();
 }
 
 }  // namespace game

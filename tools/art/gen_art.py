@@ -37,6 +37,9 @@ MODULES.append(dream)
 import rewards  # noqa: E402
 MODULES.append(rewards)
 MODULES.append(__import__("spa"))
+import fight  # noqa: E402
+
+MODULES.append(fight)
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "art")
 
