@@ -13,6 +13,7 @@
 #include "game/ads/VideoAdsManager.h"
 #include "game/core/AudioManager.h"
 #include "game/core/ColorChange.h"
+#include "game/core/CharacterPicture.h"
 #include "game/core/CommonManager.h"
 #include "game/core/DragObj.h"
 #include "game/core/ExitPanel.h"
@@ -28,9 +29,11 @@
 #include "game/levels/CutttingControl.h"
 #include "game/levels/ShampControl.h"
 #include "game/levels/DreamManager.h"
+#include "game/levels/FightCast.h"
 #include "game/levels/FightManager.h"
 #include "game/levels/MoneyManager.h"
 #include "game/levels/SimpleDragManager.h"
+#include "game/levels/SpaManager.h"
 #include "game/levels/StechManager.h"
 #include "kit/RegisterKitComponents.h"
 #include "platform/reflect/TypeRegistry.h"
@@ -73,6 +76,9 @@ void RegisterGameTypes() {
   r.Register<FightManager>();
   r.Register<AnimControl>();
   r.Register<DreamManager>();
+  r.Register<SpaManager>();
+  r.Register<CharacterPicture>();
+  r.Register<FightCast>();
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/levels/FightManager.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -87,10 +88,8 @@ platform::Animator* FightManager::AnimatorOf(int n) const {
 }
 
 void FightManager::setPlayerPillows() {
-  const int props = CommonManager::objCount < 0 ? 0
-                    : CommonManager::objCount > static_cast<int>(CommonManager::objSprs.size())
-                        ? static_cast<int>(CommonManager::objSprs.size())
-                        : CommonManager::objCount;
+  // The record holds at most objSprs.size() props; a count beyond it would read past the end.
+  const int props = std::clamp(CommonManager::objCount, 0, static_cast<int>(CommonManager::objSprs.size()));
   for (std::size_t i = 0; i < playerPillowes.size(); ++i) {
     // An empty record (no decorating played in this run) leaves the authored plain pillow.
     if (CommonManager::pillowSprs) EM::SetSprite(playerPillowes[i], CommonManager::pillowSprs, 100);
@@ -109,7 +108,7 @@ void FightManager::ChooseGaterToAnim() {
   if (charACs.empty()) return;
   const int a = platform::Random::Range(0, static_cast<int>(charACs.size()));
   const auto i = static_cast<std::size_t>(a);
-  if (isMoving[i]) return;
+  if (!Covers(isMoving, a) || isMoving[i]) return;
   isMoving[i] = true;
   if (auto* ac = AnimatorOf(a)) {
     ac->SetEnabled(true);

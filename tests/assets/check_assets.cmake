@@ -55,6 +55,11 @@ list(APPEND _required
 foreach(_n 0 1 2 3)
   list(APPEND _required shampoo_hair_wet_${_n})
 endforeach()
+# the pillow-fight props (docs/art-style.md, "Pillow-fight props")
+list(APPEND _required
+  fight_fort fight_sofa fight_bed fight_teddy_body fight_teddy_eyes_open fight_teddy_eyes_closed
+  fight_teddy_mouth_laugh fight_pillow_0 fight_pillow_1 fight_pillow_plain
+  fight_mouth_laugh_0 fight_mouth_laugh_1 fight_mouth_laugh_2 fight_mouth_laugh_3)
 foreach(_r IN LISTS _required)
   string(JSON _t ERROR_VARIABLE _e TYPE "${_sj}" sprites ${_r})
   if(_e)

@@ -38,6 +38,10 @@ import rewards  # noqa: E402
 MODULES.append(rewards)
 import album  # noqa: E402
 MODULES.append(album)
+MODULES.append(__import__("spa"))
+import fight  # noqa: E402
+
+MODULES.append(fight)
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "art")
 

@@ -156,7 +156,7 @@ TEST_P(MoneyEndingTest, TheButtonOfTheModeLeadsOn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, MoneyEndingTest,
-    ::testing::Values(Ending{"Story", "Story", "Level", "expect log \"'PillowFight'\"\nexpect scene Money\n"},
+    ::testing::Values(Ending{"Story", "Story", "Level", "expect scene PillowFight\n"},
                       Ending{"Level", "Level", "Story", "expect scene Modes\n"}),
     [](const auto& info) { return std::string(info.param.mode); });
 
