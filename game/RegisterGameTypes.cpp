@@ -11,6 +11,7 @@
 #include "game/ads/Vesk_MediationHandler.h"
 #include "game/ads/VideoAdHandler.h"
 #include "game/ads/VideoAdsManager.h"
+#include "game/core/AlbumManager.h"
 #include "game/core/AudioManager.h"
 #include "game/core/ColorChange.h"
 #include "game/core/CharacterPicture.h"
@@ -61,6 +62,7 @@ void RegisterGameTypes() {
   r.Register<StechManager>();
   r.Register<SimpleDragManager>();
   r.Register<ColorChange>();
+  r.Register<AlbumManager>();
   r.Register<DragObj>();
   r.Register<ObjManager>();
   r.Register<SortingLayerOrder>();

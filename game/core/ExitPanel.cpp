@@ -26,7 +26,7 @@ void ExitPanel::Awake() {
 }
 
 void ExitPanel::Update() {
-  if (platform::Input::GetKeyDown(platform::Input::kBackKey) && !isPanelIn) OpenPanel();
+  if (platform::Input::GetKeyDown(platform::Input::kBackKey) && !isPanelIn && !backKeyTaken) OpenPanel();
 }
 
 void ExitPanel::OpenPanel() {

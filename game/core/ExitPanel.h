@@ -20,6 +20,8 @@ class ExitPanel : public platform::Component {
   platform::SceneObject Panel;
   platform::SceneObject BlockPanel;
   bool isPanelIn = false;
+  // While set, the back key belongs to the scene (a picture shown large closes first).
+  static inline bool backKeyTaken = false;
 
  private:
   void OpenPanel();

@@ -55,6 +55,18 @@ def album_frame():
     return d
 
 
+def album_card():
+    """The large view's card: a white photo mount with a soft shadow around an 800 x 450
+    picture."""
+    d = Doc(880, 540, "album_card")
+    d.add(rect(16, 24, 856, 508, 30, INK, None, 0, ' opacity="0.22"'))
+    d.add(rect(6, 6, 860, 516, 30, d.lin([(0, WHITE), (1, "#f6f0ff")]), INK, SW))
+    d.add(rect(34, 28, 812, 462, 10, "#e8e0f3", INK, SW_SMALL))
+    for i, c in enumerate((PINK, SUN, SKY, MINT, LILAC)):
+        d.add(path(heart_path(380 + i * 30, 506, 9), c, INK, 3))
+    return d
+
+
 def camera_icon(d, cx, cy, s, body=SKY):
     out = [rect(cx - 70 * s, cy - 44 * s, 140 * s, 96 * s, 22 * s, d.soft(body, 0.35), INK, SW)]
     out.append(rect(cx - 30 * s, cy - 62 * s, 60 * s, 26 * s, 10 * s, d.soft(body, 0.2), INK, SW))
@@ -96,4 +108,4 @@ def ui_album_btn():
 
 
 def all_docs():
-    return [("bg", bg_album()), ("ui", album_frame()), ("ui", album_empty()), ("ui", ui_album_btn())]
+    return [("bg", bg_album()), ("ui", album_frame()), ("ui", album_card()), ("ui", album_empty()), ("ui", ui_album_btn())]
