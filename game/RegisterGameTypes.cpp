@@ -2,6 +2,7 @@
 
 #include "game/ads/BannerActivate.h"
 #include "game/ads/Vesk_MediationHandler.h"
+#include "game/ads/VideoAdHandler.h"
 #include "game/core/AudioManager.h"
 #include "game/core/ColorChange.h"
 #include "game/core/CommonManager.h"
@@ -31,6 +32,7 @@ void RegisterGameTypes() {
   r.Register<SwitchSceneCS>();
   r.Register<Vesk_MediationHandler>();
   r.Register<BannerActivate>();
+  r.Register<VideoAdHandler>();
   r.Register<Home>();
   r.Register<Menu>();
   r.Register<MenuManager>();

@@ -159,7 +159,9 @@ void Vesk_MediationHandler::UnsubscribeRewardBasedVideo() {
 }
 
 platform::ads::AdRequest Vesk_MediationHandler::CreateAdRequest() const {
-  return platform::ads::AdRequestBuilder().Build();
+  // The players are children: every request is child-directed and asks for
+  // non-personalised ads ("npa" is the networks' usual extra for that).
+  return platform::ads::AdRequestBuilder().TagForChildDirectedTreatment(true).AddExtra("npa", "1").Build();
 }
 
 void Vesk_MediationHandler::RequestBanner(std::string position) {

@@ -59,7 +59,8 @@ class Vesk_MediationHandler : public platform::Component, public platform::GuiPa
   void DestroyInterstitial();
   void RequestRewardBasedVideo();
   void ShowRewardBasedVideo();
-  // The request every load of this handler uses: no options.
+  // The request every load of this handler uses: child-directed and non-personalised,
+  // nothing else.
   platform::ads::AdRequest CreateAdRequest() const;
 
   // The line at the bottom of the test panel.
