@@ -4,6 +4,7 @@
 #include "game/ads/Vesk_MediationHandler.h"
 #include "game/ads/VideoAdHandler.h"
 #include "game/core/AudioManager.h"
+#include "game/core/CharacterLayer.h"
 #include "game/core/ColorChange.h"
 #include "game/core/CommonManager.h"
 #include "game/core/DragObj.h"
@@ -17,6 +18,7 @@
 #include "game/core/SwitchSceneCS.h"
 #include "game/core/tempVar.h"
 #include "game/levels/CutttingControl.h"
+#include "game/levels/DressupManager.h"
 #include "game/levels/SimpleDragManager.h"
 #include "game/levels/StechManager.h"
 #include "platform/reflect/TypeRegistry.h"
@@ -44,6 +46,8 @@ void RegisterGameTypes() {
   r.Register<DragObj>();
   r.Register<ObjManager>();
   r.Register<SortingLayerOrder>();
+  r.Register<DressupManager>();
+  r.Register<CharacterLayer>();
 }
 
 }  // namespace game

@@ -27,6 +27,9 @@ except ImportError:
 import sewing  # noqa: E402
 
 MODULES.append(sewing)
+import dressup  # noqa: E402
+
+MODULES.append(dressup)
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "art")
 
