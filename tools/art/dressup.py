@@ -842,7 +842,7 @@ def all_docs():
     docs.append(("dressup", panel_board("dress_panel_props", 200, 640, PINK)))
     docs.append(("dressup", panel_board("dress_panel_parts_tall", 200, 720, LILAC)))
     docs.append(("dressup", panel_board("dress_panel_props_tall", 210, 720, PINK)))
-    docs.append(("dressup", panel_cap("dress_panel_cap", 240, 120, PINK)))
+    docs.append(("dressup", panel_cap("dress_panel_cap", 240, 160, PINK)))
     docs.append(("dressup", prop_tile("dress_prop_tile")))
     docs.append(("dressup", arrow_button("dress_arrow_up", VIOLET, True)))
     docs.append(("dressup", arrow_button("dress_arrow_down", VIOLET, False)))

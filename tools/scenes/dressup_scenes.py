@@ -221,12 +221,12 @@ def paged_panel3(n_buttons, positions=None, extra_children=None):
 
 def caps(w, top_y, bottom_y, sprite_col):
     # Opaque bands over the list where it runs past its window (the engine draws no masks).
-    return [obj("CapTop", (0, top_y), [rt((w, 120)), img("dress_panel_cap")]),
-            obj("CapBottom", (0, bottom_y), [rt((w, 120)), img("dress_panel_cap")])]
+    return [obj("CapTop", (0, top_y), [rt((w, 160)), img("dress_panel_cap")]),
+            obj("CapBottom", (0, bottom_y), [rt((w, 160)), img("dress_panel_cap")])]
 
 
 def scroll_panel(name, oid, anchor_x, x, view_h, content_h, items, content_id, bar_id, up_id, down_id, scroll_op,
-                 jump_op, board, width):
+                 jump_op, board, width, label):
     content = obj("Content", (0, 0), [rt((width, content_h), anchor=(0.5, 1), pivot=(0.5, 1)),
                                       {"type": "Image", "color": [1, 1, 1, 0]}], items, oid=content_id)
     view = obj("View", (0, 0), [rt((width, view_h)),
@@ -234,23 +234,29 @@ def scroll_panel(name, oid, anchor_x, x, view_h, content_h, items, content_id, b
                                  "vertical": True, "startAtEdge": True, "verticalScrollbar": {"ref": bar_id},
                                  "onValueChanged": [op(scroll_op, {"ref": bar_id})]}], [content])
     handle_id = bar_id + "Handle"
-    bar = obj("Bar", (width / 2 + 22, 0), [rt((40, view_h)), img("dress_scroll_track"),
-                                           {"type": "Scrollbar", "direction": "BottomToTop", "size": 0.3,
-                                            "handle": {"ref": handle_id},
-                                            "onValueChanged": [op(scroll_op, {"ref": bar_id})]}],
+    outer = -1 if anchor_x == 0 else 1
+    bar_h = min(view_h, 420)
+    bar = obj("Bar", (outer * (width / 2 + 22), -60 if outer > 0 else 0),
+              [rt((40, bar_h)), img("dress_scroll_track"),
+               {"type": "Scrollbar", "direction": "BottomToTop", "size": 0.3, "value": 1,
+                "handle": {"ref": handle_id}, "onValueChanged": [op(scroll_op, {"ref": bar_id})]}],
               [obj("Handle", (0, 0), [rt((40, 110)), img("dress_scroll_handle")], oid=handle_id)], oid=bar_id)
     half = view_h / 2
-    kids = [view] + caps(width + 40, half + 60, -half - 60, None) + [bar]
-    kids.append(button("ScrollUp", "dress_arrow_up", (0, half + 58), (96, 96), [op(jump_op, 0)], oid=up_id,
+    kids = [view] + caps(width + 40, half + 80, -half - 80, None) + [bar]
+    inner = -outer * (width / 2 + 90)
+    kids.append(button(label + "Up", "dress_arrow_up", (inner, 110), (110, 110), [op(jump_op, 0)], oid=up_id,
                        active=False))
-    kids.append(button("ScrollDown", "dress_arrow_down", (0, -half - 58), (96, 96), [op(jump_op, 1)], oid=down_id,
-                       wobble=True))
+    kids.append(button(label + "Down", "dress_arrow_down", (inner, -110), (110, 110), [op(jump_op, 1)],
+                       oid=down_id, wobble=True))
     return obj(name, ((anchor_x - 0.5) * 1280 + x, 0), [rt((width + 60, 720), anchor=(anchor_x, 0.5)), img(board, False),
                               {"type": "CanvasGroup"}, animator(PANEL_STATES, "Idle", PANEL_CLIPS)], kids, oid=oid)
 
 
-def settings_panel():
-    return {"prefab": "ui/SettingsPanel", "id": "settings", "components": [{"type": "SwitchSceneCS"}]}
+def settings_panel(pos=None):
+    p = {"prefab": "ui/SettingsPanel", "id": "settings", "components": [{"type": "SwitchSceneCS"}]}
+    if pos:
+        p["position"] = list(pos)
+    return p
 
 
 def layer(name, oid, sprite="dress_none", active=True, size=(400, 640), pos=(0, 0), extra=None):
@@ -358,9 +364,9 @@ def makeup_scene():
                     [op("ShowPanel3Props", p)]) for p in range(len(MAKEUP_PARTS))]
     props = [prop_button(i, (0, -65 - 138 * i)) for i in range(MAKEUP_PER_PART)]
     panel2s = scroll_panel("PartsPanel", "panel2S", 0, 120, 440, 940, parts, "content2", "bar2", "up2", "down2",
-                           "Scroll2", "ShowPanel2Content", "dress_panel_parts_tall", 140)
+                           "Scroll2", "ShowPanel2Content", "dress_panel_parts_tall", 140, "Parts")
     panel3s = scroll_panel("PropsPanel", "panel3S", 1, -130, 634, 1104, props, "content3", "bar3", "up3", "down3",
-                           "Scroll3", "ShowPanel3Content", "dress_panel_props_tall", 150)
+                           "Scroll3", "ShowPanel3Content", "dress_panel_props_tall", 150, "Props")
     panel3s["active"] = False
     # the paged forms are not used here; the prop column is measured against the paged panel
     paged2 = obj("PagedParts", (0, 0), [rt((180, 640)), animator(PANEL_STATES, "Idle", PANEL_CLIPS)], oid="panel2",
@@ -393,7 +399,9 @@ def makeup_scene():
         model, paged2, paged3, panel2s, panel3s,
         obj("Covers", (0, 0), [rt((10, 10))], covers(3), oid="covers"),
         button("Done", "ui_yes", (250, -250), (150, 150), done_click, oid="done", active=False, wobble=True),
-    ] + next_buttons("Decor", (250, -250)) + particles() + [house_ad()] + popups() + [settings_panel()]
+    ] + next_buttons("Decor", (250, -250)) + particles() + [house_ad()] + popups() + [
+        # beside the prop list, whose first prop would lie under it in the corner
+        settings_panel((380, 290))]
     return scene("Makeup", "#ffdce9", canvas, control)
 
 
