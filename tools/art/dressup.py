@@ -565,16 +565,21 @@ def decor_curtains(n):
     return d
 
 
+def bed_frame(d):
+    """The bare bed (the room has it; every bedding covers it exactly)."""
+    return (shadow(d, 340, 420, 320, 18) + rect(20, 40, 200, 330, 40, d.soft(WOOD, 0.3), INK, SW) +
+            rect(40, 60, 160, 60, 26, light(WOOD, 0.35), None, 0) +
+            rect(60, 200, 600, 160, 30, d.soft(WHITE, 0.1), INK, SW) +
+            rect(630, 330, 30, 80, 10, d.soft(WOOD_DARK, 0.2), INK, SW) +
+            rect(30, 330, 30, 80, 10, d.soft(WOOD_DARK, 0.2), INK, SW))
+
+
 def decor_bedding(n):
     cols = [("#ff9cc4", "hearts", WHITE), ("#8fd0ff", "clouds", WHITE), ("#c59bff", "stars", "#ffe04d"),
             ("#ffd84f", "dots", WHITE)]
     col, kind, motif = cols[n]
     d = Doc(680, 440, "decor_bedding_%d" % n)
-    d.add(shadow(d, 340, 420, 320, 18))
-    # headboard, mattress, pillows, quilt
-    d.add(rect(20, 40, 200, 330, 40, d.soft(WOOD, 0.3), INK, SW))
-    d.add(rect(40, 60, 160, 60, 26, light(WOOD, 0.35), None, 0))
-    d.add(rect(60, 200, 600, 160, 30, d.soft(WHITE, 0.1), INK, SW))
+    d.add(bed_frame(d))
     d.add(ellipse(150, 196, 80, 42, d.soft(light(col, 0.55), 0.2), INK, SW))
     sh = "M220 186 Q440 166 650 196 Q676 200 672 226 L664 356 Q660 376 640 376 L240 376 Q214 376 214 352 Z"
     d.add(garment(d, sh, col, kind, motif, (210, 160, 680, 380)))
@@ -794,6 +799,8 @@ def bg_decor():
     d.add(line([(930, 104), (930, 316)], INK, SW))
     d.add(line([(830, 210), (1030, 210)], INK, SW))
     d.add(rect(814, 310, 232, 18, 8, "#fff6ea", INK, SW_SMALL))
+    # the bare bed where the bedding goes (its place in the room: 510 x 330 at (-40, -150))
+    d.add(g(bed_frame(d), transform="translate(485 345) scale(0.75)"))
     # the nightstand the lamp stands on
     d.add(shadow(d, 1010, 642, 76, 10))
     d.add(rect(950, 540, 120, 100, 16, d.soft(WOOD, 0.3), INK, SW))

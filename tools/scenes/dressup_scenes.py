@@ -407,8 +407,8 @@ def makeup_scene():
 
 # room parts: name, place in the room, size there
 DECOR_PARTS = [("curtains", (150, 150), (300, 323)), ("bedding", (-40, -150), (510, 330)),
-               ("lamp", (230, -112), (110, 140)), ("picture", (-150, 150), (150, 138)),
-               ("balloons", (-215, 20), (200, 233)), ("rug", (30, -290), (500, 196)),
+               ("lamp", (230, -112), (110, 140)), ("picture", (-95, 175), (150, 138)),
+               ("balloons", (-250, 15), (200, 233)), ("rug", (30, -290), (500, 196)),
                ("garland", (0, 296), (980, 196))]
 
 
@@ -449,9 +449,9 @@ def decor_scene():
         paged_panel2(list(range(7)), ["decor_btn_%s" % p for p in names]),
         paged_panel3(4, slots, tiles),
         obj("Covers", (0, 0), [rt((10, 10))], covers(2), oid="covers"),
-        button("Done", "ui_yes", (250, -250), (150, 150), [op("LevelFinished")], oid="done", active=False,
+        button("Done", "ui_yes", (370, -260), (150, 150), [op("LevelFinished")], oid="done", active=False,
                wobble=True),
-    ] + next_buttons("Money", (250, -250)) + particles() + [house_ad()] + popups() + [settings_panel()]
+    ] + next_buttons("Money", (370, -260)) + particles() + [house_ad()] + popups() + [settings_panel()]
     return scene("Decor", "#ffe3ef", canvas, control)
 
 
