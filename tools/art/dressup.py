@@ -311,8 +311,6 @@ def dress_cuddly(d, n):
         out.append(circle(cx, cy + 6, 3, INK, None, 0))
     out.append(circle(cx - 18, cy + 8, 5, CHEEK, None, 0, ' opacity="0.55"'))
     out.append(circle(cx + 18, cy + 8, 5, CHEEK, None, 0, ' opacity="0.55"'))
-    # the hand holds it: a paw over the hand
-    out.append(ellipse(286, 446, 14, 10, light(col, 0.2), INK, SW_SMALL))
     return "".join(out)
 
 
@@ -522,6 +520,18 @@ def mk_shadow_icon(d, n):
             path(sparkle_path(136, 92, 8), WHITE, None, 0))
 
 
+def mk_glitter_icon(d, n):
+    cols = [[WHITE, SUN], [PINK, WHITE], [SKY, WHITE], [LILAC, SUN], [MINT, WHITE], [SUN, ORANGE], [ROSE, LILAC],
+            [TEAL, SKY]][n % 8]
+    out = [shadow(d, 100, 168, 50, 9), rect(58, 76, 84, 88, 22, d.lin([(0, light(cols[0], 0.5)), (1, cols[0])]), INK, SW),
+           rect(64, 56, 72, 26, 10, d.soft(cols[1] if cols[1] != WHITE else PINK, 0.3), INK, SW_SMALL)]
+    for i, (x, y) in enumerate(((80, 104), (104, 120), (120, 98), (88, 140), (116, 146), (100, 94))):
+        out.append(circle(x, y, 4, cols[(i + 1) % 2] if cols[(i + 1) % 2] != WHITE else SUN, None, 0))
+    out.append(path(sparkle_path(146, 58, 16), WHITE, INK, 3))
+    out.append(path(sparkle_path(56, 62, 9), cols[1] if cols[1] != WHITE else SUN, INK, 2.5))
+    return "".join(out)
+
+
 MAKEUP_PARTS = [
     ("lips", mk_lips, mk_lips_icon, ROSE),
     ("blush", mk_blush, mk_blush_icon, PINK),
@@ -529,7 +539,7 @@ MAKEUP_PARTS = [
     ("sticker", mk_sticker, None, SUN),
     ("clip", mk_clip, None, SKY),
     ("glasses", mk_glasses, None, TEAL),
-    ("glitter", mk_glitter, None, LILAC),
+    ("glitter", mk_glitter, mk_glitter_icon, LILAC),
 ]
 MK_BOX = {"sticker": (262, 234, 318, 290), "clip": (88, 70, 160, 122), "glasses": (88, 150, 312, 226),
           "glitter": (90, 108, 310, 250)}
@@ -718,7 +728,9 @@ def part_button(name, col, drawer, box):
     d.add(circle(60, 58, 40, WHITE, None, 0, ' opacity="0.9"'))
     x0, y0, x1, y1 = box
     s = min(64.0 / (x1 - x0), 64.0 / (y1 - y0))
-    d.add(g(drawer(d), transform="translate(%s %s) scale(%s)" % (f(60 - s * (x0 + x1) / 2), f(58 - s * (y0 + y1) / 2), f(s))))
+    inner = d.clip(circle(60, 58, 40, WHITE, None, 0))
+    d.add(g(g(drawer(d), transform="translate(%s %s) scale(%s)" % (f(60 - s * (x0 + x1) / 2), f(58 - s * (y0 + y1) / 2),
+                                                                   f(s))), clip=inner))
     d.add(gloss(40, 32, 14, 7, -25, 0.45))
     return d
 
@@ -841,10 +853,10 @@ def all_docs():
         for n in range(4):
             docs.append(("dressup", fn(n)))
         proto = fn(0)
+        box = (380, 30, 920, 200) if part == "garland" else (0, 0, proto.w, proto.h)
         docs.append(("dressup", part_button(
             "decor_btn_%s" % part, [PINK, SKY, SUN, MINT, VIOLET, CORAL, LILAC][[p[0] for p in DECOR_PARTS].index(part)],
-            lambda d, p=proto: _embed(d, p),
-            (0, 0, proto.w, proto.h))))
+            lambda d, p=proto: _embed(d, p), box)))
     docs.append(("dressup", panel_board("dress_panel_parts", 180, 640, LILAC)))
     docs.append(("dressup", panel_board("dress_panel_props", 200, 640, PINK)))
     docs.append(("dressup", panel_board("dress_panel_parts_tall", 200, 720, LILAC)))
