@@ -191,6 +191,10 @@ TEST_F(DressupManagerTest, EachModeDressesTheModelOfTheChosenCharacter) {
     auto& m = Mgr();
     EXPECT_EQ(m.dressupBody ? SpriteOf("Model/Body") : std::string(), c.body);
     EXPECT_EQ(m.dressupHand ? SpriteOf("Model/Hand") : std::string(), c.hand);
+    if (m.dressupBody) {
+      EXPECT_EQ(SpriteOf("Model/Eyes"), "char2_eyes_open");
+      EXPECT_EQ(SpriteOf("Model/Hair"), "char2_hair");
+    }
   }
   // Given a hand (and in the room a body), make-up leaves the hand alone and the room both.
   for (const char* scene : {"Makeup", "Decor"}) {
