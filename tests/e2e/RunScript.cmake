@@ -9,3 +9,17 @@ if(NOT rc EQUAL 0)
   message(FATAL_ERROR "script failed (${rc}): ${out}\n--- log tail ---\n${err}")
 endif()
 message(STATUS "${out}")
+
+# A NAME.then.txt beside the script: the game is started again with the same data folder.
+get_filename_component(_dir ${SCRIPT} DIRECTORY)
+get_filename_component(_name ${SCRIPT} NAME_WE)
+if(EXISTS ${_dir}/${_name}.then.txt)
+  execute_process(COMMAND ${GAME} --headless --seed 7 --data-dir ${WORK}/data --pictures-dir ${WORK}/pictures
+                          --script ${_dir}/${_name}.then.txt
+                  WORKING_DIRECTORY ${WORK} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  file(WRITE ${WORK}/log-then.txt "${err}")
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "script after the restart failed (${rc}): ${out}\n--- log tail ---\n${err}")
+  endif()
+  message(STATUS "${out}")
+endif()

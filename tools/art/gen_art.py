@@ -30,6 +30,10 @@ MODULES.append(sewing)
 import dressup  # noqa: E402
 
 MODULES.append(dressup)
+import loading  # noqa: E402
+MODULES.append(loading)
+import rewards  # noqa: E402
+MODULES.append(rewards)
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "art")
 

@@ -82,6 +82,24 @@ TEST_F(VideoAdHandlerTest, EachShowingAttachesOnePairOfListenersUntilTheVideoClo
   EXPECT_EQ(ClosedListeners(), closed);
 }
 
+TEST_F(VideoAdHandlerTest, AShowingTheNetworkRefusedDoesNotStackASecondPairOfListeners) {
+  auto& g = StartGateway();
+  const std::size_t rewarded = RewardedListeners();
+  Vesk_MediationHandler::Instance->ShowInterstitial();  // up first: the video's show is refused
+  int first = 0, second = 0;
+  g.ShowRewardVideo([&] { ++first; });
+  ASSERT_EQ(ads.Screen().State().overlay->kind, AdKind::Interstitial);
+  TapClose();
+  Settle();
+  ASSERT_TRUE(g.IsRewardedVideoAvailable());
+  g.ShowRewardVideo([&] { ++second; });
+  EXPECT_EQ(RewardedListeners(), rewarded + 1);
+  WatchToTheEnd();
+  EXPECT_EQ(first, 0);
+  EXPECT_EQ(second, 1);
+  EXPECT_EQ(RewardedListeners(), rewarded);
+}
+
 TEST_F(VideoAdHandlerTest, WithNothingLoadedEitherFormOnlyRequestsAVideo) {
   struct Case {
     const char* name;
