@@ -6,6 +6,7 @@
 
 #include "game/ads/Vesk_MediationHandler.h"
 #include "game/ads/VideoAdHandler.h"
+#include "game/ads/VideoAdsManager.h"
 #include "game/core/CommonManager.h"
 #include "game/core/ExtensionMethods.h"
 #include "game/core/ObjManager.h"
@@ -111,6 +112,7 @@ void DressupManager::Reflect(platform::TypeBuilder<DressupManager>& t) {
       .Field("rewardBtns", &DressupManager::rewardBtns)
       .ReadOnly("isPartsCompleted", &DressupManager::PartsCompleted)
       .Field("panel3PropsImg", &DressupManager::panel3PropsImg)
+      .Field("videoAdsMngr", &DressupManager::videoAdsMngr)
       .Op("BeginDrag", &DressupManager::BeginDrag)
       .Op("OnDrag", &DressupManager::OnDrag)
       .Op("EndDrag", &DressupManager::EndDrag)
@@ -518,6 +520,7 @@ void DressupManager::DragCheck() {
 
 void DressupManager::InitiateVideoAds() {
   if (!videoAdObj) return;
+  videoAdsMngr = platform::Ref<VideoAdsManager>(videoAdObj.GetComponent<VideoAdsManager>());
   // Off and on again, so that its listener starts afresh in this scene.
   videoAdObj.SetActive(false);
   videoAdObj.SetActive(true);

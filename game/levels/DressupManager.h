@@ -14,6 +14,7 @@ class ParticleSystem;
 }  // namespace platform
 class SettingsManager;
 class ObjManager;
+class VideoAdsManager;
 
 // Dress-up, make-up and room decoration: a model made of parts, a panel of part buttons
 // (panel 2) and a panel of the chosen part's props (panel 3, paged or scrolling). A prop
@@ -106,6 +107,7 @@ class DressupManager : public platform::Component {
   std::vector<platform::SceneObject> rewardBtns;
   std::vector<bool> isPartsCompleted;
   std::vector<platform::SceneObject> panel3PropsImg;
+  platform::Ref<VideoAdsManager> videoAdsMngr;
 
   // Read-only view for tools and tests.
   std::vector<bool> PartsCompleted() const { return isPartsCompleted; }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/ads/VideoAdHandler.h"
+#include "game/ads/VideoAdsManager.h"
 #include "game/core/CommonManager.h"
 #include "game/core/ObjManager.h"
 #include "game/levels/DressupManager.h"

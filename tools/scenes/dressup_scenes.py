@@ -147,23 +147,47 @@ def particles():
 
 
 def popups():
-    blocker = lambda: obj("Blocker", (0, 0), [rt((2000, 800)), img("ui_blocker")])
-    offer = obj("VideoOffer", (0, 0), [rt((2000, 800)), animator(POPUP_STATES, "Open", POPUP_CLIPS)], children=[
-        blocker(),
-        obj("Panel", (0, 10), [rt((600, 480)), img("ui_video_offer")], children=[
-            button("Watch", "ui_watch", (0, -150), (260, 120), [click(), op("PlayVideoAds")], wobble=True),
-            button("Close", "ui_close", (260, 200), (110, 110),
-                   [click(), op("Play", "Close", {"ref": "popup0"}, "Animator")]),
+    """The offer (a grown-up presses and holds the green button for a second) and "no video yet"."""
+    def close(pid):
+        return [click(), op("Play", "Close", {"ref": pid}, "Animator")]
+
+    def blocker(pid):
+        return obj("Blocker", (0, 0), [rt((2600, 1100)), img("ui_blocker"),
+                                       {"type": "Button", "pressedScale": 1, "onClick": close(pid)}])
+    hold = obj("Watch", (0, -150), [
+        rt((200, 200)), img("reward_hold_face"),
+        {"type": "HoldButton", "holdSeconds": 1, "pressedScale": 0.95, "fill": {"ref": "holdFill"},
+         "onHeld": [op("PlayVideoAds")],
+         "onTooShort": [op("Play", "Nudge", {"ref": "holdHint"}, "Animator")]},
+    ], children=[
+        obj("HoldFill", (0, 0), [rt((200, 200)), img("reward_hold_fill", False)], oid="holdFill", scale=0),
+        obj("HoldIcon", (0, 0), [rt((200, 200)), img("reward_hold_icon", False)]),
+    ])
+    offer = obj("VideoOffer", (0, 0), [rt((1280, 720)), animator(POPUP_STATES, "Open", POPUP_CLIPS)], children=[
+        blocker("popup0"),
+        obj("Panel", (0, 30), [rt((600, 480)), img("ui_video_offer")], children=[
+            hold,
+            button("Close", "ui_close", (260, 200), (110, 110), close("popup0")),
         ]),
+        obj("HoldHint", (0, -290), [rt((420, 64)), img("reward_hold_hint", False),
+                                    animator([{"name": "Rest", "clip": "hint_rest"},
+                                              {"name": "Nudge", "clip": "lock_shake"}], "Rest",
+                                             [{"name": "hint_rest", "length": 0.1, "tracks": []}])],
+            oid="holdHint"),
     ], oid="popup0", active=False)
-    none = obj("NoVideo", (0, 0), [rt((2000, 800)), animator(POPUP_STATES, "Open", POPUP_CLIPS)], children=[
-        blocker(),
-        obj("Panel", (0, 10), [rt((600, 480)), img("ui_no_video")], children=[
-            button("Close", "ui_close", (260, 200), (110, 110),
-                   [click(), op("Play", "Close", {"ref": "popup1"}, "Animator")]),
+    none = obj("NoVideo", (0, 0), [rt((1280, 720)), animator(POPUP_STATES, "Open", POPUP_CLIPS)], children=[
+        blocker("popup1"),
+        obj("Panel", (0, 20), [rt((600, 480)), img("reward_no_video_panel")], children=[
+            button("Ok", "ui_yes", (0, -150), (150, 150), close("popup1")),
         ]),
     ], oid="popup1", active=False)
     return [offer, none]
+
+
+def video_listener():
+    # Tells the controller when a video is ready (wired for scenes that show it).
+    return obj("VideoListener", (0, 0), [rt((10, 10)), {"type": "VideoAdsManager", "OnAvailable": [op("VideoAdAvailable")]}],
+               oid="videoAds")
 
 
 def next_buttons(story_scene, pos):
@@ -313,7 +337,7 @@ def dress_scene():
         "panel2": {"ref": "panel2"}, "panel2S": None, "panel3": {"ref": "panel3"}, "panel3S": None,
         "p3BtnUp": {"ref": "pageUp"}, "p3BtnDown": {"ref": "pageDown"},
         "panel2G1": {"ref": "g1"}, "panel2G2": {"ref": "g2"}, "Panel3PropsParent": {"ref": "propsParent"},
-        "doneBtn": {"ref": "done"}, "rewardBtnsParent": {"ref": "covers"},
+        "doneBtn": {"ref": "done"}, "rewardBtnsParent": {"ref": "covers"}, "videoAdObj": {"ref": "videoAds"},
         "dressupBody": {"ref": "body"}, "dressupHand": {"ref": "hand"},
         "panel3PropsCount": DRESS_PER_PART, "hitValue": 3, "levelMode": "Dress",
         "isRewardAvailable": True, "isScrollAvailable": False, "isSpriteSavable": True,
@@ -334,7 +358,7 @@ def dress_scene():
         obj("Covers", (0, 0), [rt((10, 10))], covers(3), oid="covers"),
         button("Done", "ui_yes", (250, -250), (150, 150), [op("LevelFinished")], oid="done", active=False,
                wobble=True),
-    ] + next_buttons("Makeup", (250, -250)) + particles() + [house_ad()] + popups() + [settings_panel()]
+    ] + next_buttons("Makeup", (250, -250)) + particles() + [house_ad(), video_listener()] + [settings_panel()] + popups()
     return scene("Dressup", "#e4d8fb", canvas, control)
 
 
@@ -380,7 +404,7 @@ def makeup_scene():
         "p2BtnUp": {"ref": "up2"}, "p2BtnDown": {"ref": "down2"}, "p3BtnUpS": {"ref": "up3"},
         "p3BtnDownS": {"ref": "down3"}, "Panel3PropsParent": {"ref": "propsParent"},
         "panel2Content": {"ref": "content2"}, "panel3Content": {"ref": "content3"},
-        "doneBtn": {"ref": "done"}, "rewardBtnsParent": {"ref": "covers"},
+        "doneBtn": {"ref": "done"}, "rewardBtnsParent": {"ref": "covers"}, "videoAdObj": {"ref": "videoAds"},
         "dressupBody": {"ref": "body"},
         "panel3PropsCount": MAKEUP_PER_PART, "hitValue": 3.5, "levelMode": "Makeup",
         "isRewardAvailable": True, "isScrollAvailable": True, "isSpriteSavable": True,
@@ -399,9 +423,9 @@ def makeup_scene():
         model, paged2, paged3, panel2s, panel3s,
         obj("Covers", (0, 0), [rt((10, 10))], covers(3), oid="covers"),
         button("Done", "ui_yes", (250, -250), (150, 150), done_click, oid="done", active=False, wobble=True),
-    ] + next_buttons("Decor", (250, -250)) + particles() + [house_ad()] + popups() + [
+    ] + next_buttons("Decor", (250, -250)) + particles() + [house_ad(), video_listener()] + [
         # beside the prop list, whose first prop would lie under it in the corner
-        settings_panel((380, 290))]
+        settings_panel((380, 290))] + popups()
     return scene("Makeup", "#ffdce9", canvas, control)
 
 
@@ -433,7 +457,7 @@ def decor_scene():
         "panel2": {"ref": "panel2"}, "panel3": {"ref": "panel3"},
         "p3BtnUp": {"ref": "pageUp"}, "p3BtnDown": {"ref": "pageDown"},
         "panel2G1": {"ref": "g1"}, "panel2G2": {"ref": "g2"}, "Panel3PropsParent": {"ref": "propsParent"},
-        "doneBtn": {"ref": "done"}, "rewardBtnsParent": {"ref": "covers"},
+        "doneBtn": {"ref": "done"}, "rewardBtnsParent": {"ref": "covers"}, "videoAdObj": {"ref": "videoAds"},
         "panel3PropsCount": 4, "hitValue": 2.5, "levelMode": "Decor",
         "isRewardAvailable": True, "isScrollAvailable": False, "isSpriteSavable": False,
         "modelParts": [{"ref": "part%d" % p} for p in range(7)], "popups": [{"ref": "popup0"}, {"ref": "popup1"}],
@@ -451,7 +475,7 @@ def decor_scene():
         obj("Covers", (0, 0), [rt((10, 10))], covers(2), oid="covers"),
         button("Done", "ui_yes", (370, -260), (150, 150), [op("LevelFinished")], oid="done", active=False,
                wobble=True),
-    ] + next_buttons("Money", (370, -260)) + particles() + [house_ad()] + popups() + [settings_panel()]
+    ] + next_buttons("Money", (370, -260)) + particles() + [house_ad(), video_listener()] + [settings_panel()] + popups()
     return scene("Decor", "#ffe3ef", canvas, control)
 
 

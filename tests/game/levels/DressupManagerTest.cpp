@@ -368,7 +368,7 @@ TEST_F(DressupManagerTest, ALockedPropIsCoveredAndTheCoverTakesTheTouch) {
   ASSERT_TRUE(Play("tap Reward5\nwait 0.5\n"));
   EXPECT_TRUE(Active("NoVideo"));
   EXPECT_FALSE(Active("VideoOffer"));
-  ASSERT_TRUE(Play("tap NoVideo/Panel/Close\nwait 0.3\n"));
+  ASSERT_TRUE(Play("tap NoVideo/Panel/Ok\nwait 0.3\n"));
   EXPECT_FALSE(Active("NoVideo"));
   EXPECT_TRUE(Active("Reward5"));
 
@@ -386,7 +386,7 @@ TEST_F(DressupManagerTest, AWatchedVideoUnlocksThePropUnderTheKeyOfItsPlace) {
   ASSERT_TRUE(Play("tap PageDown\nwait 0.4\ntap PageDown\nwait 0.4\n"));
   ASSERT_TRUE(Play("tap Reward9\nwait 0.5\n"));
   ASSERT_TRUE(Active("VideoOffer"));
-  ASSERT_TRUE(Play("tap VideoOffer/Panel/Watch\nframes 2\n"));
+  ASSERT_TRUE(Play("press VideoOffer/Panel/Watch\nwait 1.1\nrelease\nframes 2\n"));
   EXPECT_FALSE(Active("VideoOffer"));
   ASSERT_TRUE(ads->Screen().State().overlay);
   WatchVideoToTheEnd();
@@ -403,11 +403,31 @@ TEST_F(DressupManagerTest, AWatchedVideoUnlocksThePropUnderTheKeyOfItsPlace) {
   EXPECT_EQ(SpriteOf("Model/HairThing"), "dress_hair_9");
 }
 
+TEST_F(DressupManagerTest, OnlyAGrownUpsHoldOnThePlayButtonStartsTheVideo) {
+  BootWithVideo();
+  ASSERT_TRUE(Start("Dressup"));
+  ASSERT_TRUE(Open(1));
+  ASSERT_TRUE(Play("tap PageDown\nwait 0.4\ntap Reward14\nwait 0.5\n"));
+  ASSERT_TRUE(Active("VideoOffer"));
+  // A tap, a double tap and a short hold: no video, the offer stays, the hint nudges.
+  ASSERT_TRUE(Play("tap VideoOffer/Panel/Watch\ntap VideoOffer/Panel/Watch\npress VideoOffer/Panel/Watch\nwait 0.5\n"
+                   "release\nframes 2\n"));
+  EXPECT_FALSE(ads->Screen().State().overlay);
+  EXPECT_TRUE(Active("VideoOffer"));
+  ASSERT_TRUE(Play("expect state VideoOffer/HoldHint \"Nudge\"\n"));
+  // A tap beside the panel closes the offer; the prop stays locked.
+  ASSERT_TRUE(Play("tap at 60,60\nwait 0.3\n"));
+  EXPECT_FALSE(Active("VideoOffer"));
+  EXPECT_FALSE(ads->Screen().State().overlay);
+  EXPECT_TRUE(Obj("Reward14").ActiveInHierarchy());
+  EXPECT_TRUE(Mgr().videoAdsMngr);
+}
+
 TEST_F(DressupManagerTest, AnUnlockHoldsInLaterScenesAndRunsOfTheSameMode) {
   BootWithVideo();
   ASSERT_TRUE(Start("Decor"));
   ASSERT_TRUE(Open(0));
-  ASSERT_TRUE(Play("tap Reward3\nwait 0.5\ntap VideoOffer/Panel/Watch\nframes 2\n"));
+  ASSERT_TRUE(Play("tap Reward3\nwait 0.5\npress VideoOffer/Panel/Watch\nwait 1.1\nrelease\nframes 2\n"));
   WatchVideoToTheEnd();
   EXPECT_EQ(StoredSettings::GetInt("Decor0", 0), 1);
 
@@ -431,7 +451,7 @@ TEST_F(DressupManagerTest, AVideoClosedBeforeItsEndUnlocksNothing) {
   BootWithVideo();
   ASSERT_TRUE(Start("Dressup"));
   ASSERT_TRUE(Open(1));
-  ASSERT_TRUE(Play("tap PageDown\nwait 0.4\ntap Reward14\nwait 0.5\ntap VideoOffer/Panel/Watch\nframes 2\n"));
+  ASSERT_TRUE(Play("tap PageDown\nwait 0.4\ntap Reward14\nwait 0.5\npress VideoOffer/Panel/Watch\nwait 1.1\nrelease\nframes 2\n"));
   ads->Screen().Advance(2);
   CloseVideoEarly();
   EXPECT_FALSE(StoredSettings::HasKey("Dress2"));
