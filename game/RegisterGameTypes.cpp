@@ -12,8 +12,8 @@
 #include "game/ads/VideoAdHandler.h"
 #include "game/ads/VideoAdsManager.h"
 #include "game/core/AudioManager.h"
-#include "game/core/CharacterLayer.h"
 #include "game/core/ColorChange.h"
+#include "game/core/CharacterPicture.h"
 #include "game/core/CommonManager.h"
 #include "game/core/DragObj.h"
 #include "game/core/ExitPanel.h"
@@ -25,9 +25,16 @@
 #include "game/core/SortingLayerOrder.h"
 #include "game/core/SwitchSceneCS.h"
 #include "game/core/tempVar.h"
+#include "game/levels/AnimControl.h"
 #include "game/levels/CutttingControl.h"
 #include "game/levels/DressupManager.h"
+#include "game/levels/ShampControl.h"
+#include "game/levels/DreamManager.h"
+#include "game/levels/FightCast.h"
+#include "game/levels/FightManager.h"
+#include "game/levels/MoneyManager.h"
 #include "game/levels/SimpleDragManager.h"
+#include "game/levels/SpaManager.h"
 #include "game/levels/StechManager.h"
 #include "kit/RegisterKitComponents.h"
 #include "platform/reflect/TypeRegistry.h"
@@ -59,7 +66,6 @@ void RegisterGameTypes() {
   r.Register<ObjManager>();
   r.Register<SortingLayerOrder>();
   r.Register<DressupManager>();
-  r.Register<CharacterLayer>();
   r.Register<PreloadInterstitialAd>();
   r.Register<PreloadRewardedVideoAd>();
   r.Register<TestCode_RequestVideoReward>();
@@ -67,6 +73,14 @@ void RegisterGameTypes() {
   r.Register<InterstitialCap>();
   // The kit's scene components, so that the game's scenes can hold them.
   RegisterKitComponents();
+  r.Register<ShampControl>();
+  r.Register<MoneyManager>();
+  r.Register<FightManager>();
+  r.Register<AnimControl>();
+  r.Register<DreamManager>();
+  r.Register<SpaManager>();
+  r.Register<CharacterPicture>();
+  r.Register<FightCast>();
 }
 
 }  // namespace game

@@ -18,6 +18,10 @@ void CommonManager::Reflect(platform::TypeBuilder<CommonManager>& t) {
   t.Property("GameMode", &CommonManager::GetGameMode, &CommonManager::SetGameMode)
       .Property("curCharacter", &CommonManager::GetCurCharacter, &CommonManager::SetCurCharacter)
       .Property("isPillowDesignReady", &CommonManager::GetPillowDesignReady, &CommonManager::SetPillowDesignReady)
+      .Property("pillowSprs", &CommonManager::GetPillowSprs, &CommonManager::SetPillowSprs)
+      .Property("objSprs", &CommonManager::GetObjSprs, &CommonManager::SetObjSprs)
+      .Property("objPos", &CommonManager::GetObjPos, &CommonManager::SetObjPos)
+      .Property("objCount", &CommonManager::GetObjCount, &CommonManager::SetObjCount)
       .Op("AddCoins", &CommonManager::AddCoins)
       .Op("RemoveCoins", &CommonManager::RemoveCoins)
       .Op("UpdateLevels", &CommonManager::UpdateLevels);

@@ -81,4 +81,16 @@ class CommonManager : public platform::Component {
   void SetCurCharacter(int n) { curCharacter = n; }
   bool GetPillowDesignReady() const { return isPillowDesignReady; }
   void SetPillowDesignReady(bool ready) { isPillowDesignReady = ready; }
+  platform::Sprite GetPillowSprs() const { return pillowSprs; }
+  void SetPillowSprs(platform::Sprite spr) { pillowSprs = std::move(spr); }
+  std::vector<platform::Sprite> GetObjSprs() const { return {objSprs.begin(), objSprs.end()}; }
+  void SetObjSprs(std::vector<platform::Sprite> sprs) {
+    for (std::size_t i = 0; i < objSprs.size(); ++i) objSprs[i] = i < sprs.size() ? sprs[i] : platform::Sprite();
+  }
+  std::vector<platform::Vec3> GetObjPos() const { return {objPos.begin(), objPos.end()}; }
+  void SetObjPos(std::vector<platform::Vec3> places) {
+    for (std::size_t i = 0; i < objPos.size(); ++i) objPos[i] = i < places.size() ? places[i] : platform::Vec3();
+  }
+  int GetObjCount() const { return objCount; }
+  void SetObjCount(int n) { objCount = n; }
 };

@@ -1,5 +1,6 @@
 #include "platform/automation/ScriptRunner.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -531,7 +532,8 @@ void ScriptRunner::Execute(const std::string& raw) {
       throw ScriptError("unknown expectation '" + what + "'");
     }
   } else if (cmd == "set") {
-    need(4, "set setting KEY int|float|string VALUE | set value VALUE LITERAL");
+    need(3, "set setting KEY int|float|string VALUE | set value VALUE LITERAL | set clock ... | set seed N");
+    if (words[1] != "seed") need(4, "set setting KEY int|float|string VALUE | set value VALUE LITERAL");
     if (words[1] == "setting") {
       need(5, "set setting KEY int|float|string VALUE");
       auto& s = engine_.Settings();
@@ -565,8 +567,18 @@ void ScriptRunner::Execute(const std::string& raw) {
           t.second < 0 || t.second > 59)
         throw ScriptError("the clock is set as YYYY-MM-DD HH:MM:SS");
       engine_.Clock().Set(t);
+    } else if (words[1] == "seed") {
+      // The random numbers from here on, so that a script's later part does not depend on
+      // how many numbers the scenes before it drew.
+      need(3, "set seed N");
+      char* end = nullptr;
+      errno = 0;
+      const unsigned long long seed = std::strtoull(words[2].c_str(), &end, 10);
+      if (words[2].empty() || words[2][0] == '-' || !end || *end != '\0' || errno == ERANGE)
+        throw ScriptError("set seed: expected a whole number, found '" + words[2] + "'");
+      engine_.Rng().Seed(seed);
     } else {
-      throw ScriptError("usage: set setting ... | set value ... | set clock ...");
+      throw ScriptError("usage: set setting ... | set value ... | set clock ... | set seed N");
     }
   } else if (cmd == "screenshot") {
     need(2, "screenshot FILE");

@@ -192,7 +192,10 @@ struct FieldCodec<std::vector<U>> {
     std::vector<U> values(j.size());
     for (std::size_t i = 0; i < j.size(); ++i) {
       try {
-        FieldCodec<U>::Read(values[i], j[i], ctx);
+        // Through a plain value, so that arrays of bool (packed, no references) read too.
+        U value{};
+        FieldCodec<U>::Read(value, j[i], ctx);
+        values[i] = std::move(value);
       } catch (const FieldError& e) {
         throw FieldError("[" + std::to_string(i) + "]: " + e.what());
       }

@@ -47,6 +47,19 @@ foreach(_n 0 1 2 3)
     list(APPEND _required sew_fill_${_n}_${_s})
   endforeach()
 endforeach()
+# the shampoo props (docs/art-style.md, "Shampoo props")
+list(APPEND _required
+  shampoo_drops shampoo_towel_wrap shampoo_bubble_0 shampoo_bubble_1 shampoo_bubble_2 shampoo_shower_icon
+  shampoo_shower shampoo_bottle shampoo_towel_0 shampoo_towel_1 shampoo_towel_rub shampoo_caddy shampoo_tub_front
+  shampoo_droplet)
+foreach(_n 0 1 2 3)
+  list(APPEND _required shampoo_hair_wet_${_n})
+endforeach()
+# the pillow-fight props (docs/art-style.md, "Pillow-fight props")
+list(APPEND _required
+  fight_fort fight_sofa fight_bed fight_teddy_body fight_teddy_eyes_open fight_teddy_eyes_closed
+  fight_teddy_mouth_laugh fight_pillow_0 fight_pillow_1 fight_pillow_plain
+  fight_mouth_laugh_0 fight_mouth_laugh_1 fight_mouth_laugh_2 fight_mouth_laugh_3)
 foreach(_r IN LISTS _required)
   string(JSON _t ERROR_VARIABLE _e TYPE "${_sj}" sprites ${_r})
   if(_e)

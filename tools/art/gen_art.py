@@ -32,8 +32,17 @@ import dressup  # noqa: E402
 MODULES.append(dressup)
 import loading  # noqa: E402
 MODULES.append(loading)
+MODULES.append(__import__("shampoo"))
+import money  # noqa: E402
+MODULES.append(money)
+import dream  # noqa: E402
+MODULES.append(dream)
 import rewards  # noqa: E402
 MODULES.append(rewards)
+MODULES.append(__import__("spa"))
+import fight  # noqa: E402
+
+MODULES.append(fight)
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "art")
 

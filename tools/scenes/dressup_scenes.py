@@ -292,7 +292,7 @@ def layer(name, oid, sprite="dress_none", active=True, size=(400, 640), pos=(0, 
 
 def char_layer(name, prefix):
     return layer(name, None, "char0_" + prefix,
-                 extra={"type": "CharacterLayer", "sprites": ["char%d_%s" % (c, prefix) for c in CHARS]})
+                 extra={"type": "CharacterPicture", "sprites": ["char%d_%s" % (c, prefix) for c in CHARS]})
 
 
 # ---------------------------------------------------------------- the three scenes

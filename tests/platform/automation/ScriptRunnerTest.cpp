@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "platform/core/Random.h"
 #include "platform/render/Renderer.h"
 #include "tests/support/Probe.h"
 #include "tests/support/TestEngine.h"
@@ -94,6 +95,16 @@ expect scene Other
   std::string failure;
   EXPECT_EQ(Run(script, &failure), 0) << failure;
   EXPECT_TRUE(std::filesystem::exists(shot));
+}
+
+TEST_F(ScriptRunnerTest, SetSeedRestartsTheRandomNumbersWhateverWasDrawnBefore) {
+  std::string failure;
+  ASSERT_EQ(Run("set seed 42\n", &failure), 0) << failure;
+  const int first = platform::Random::Range(0, 1000000);
+  platform::Random::Range(0, 10);
+  ASSERT_EQ(Run("set seed 42\n", &failure), 0) << failure;
+  EXPECT_EQ(platform::Random::Range(0, 1000000), first);
+  for (const char* bad : {"set seed -1\n", "set seed 12abc\n", "set seed\n"}) EXPECT_EQ(Run(bad, &failure), 1) << bad;
 }
 
 TEST_F(ScriptRunnerTest, SetClockFixesTheLocalTimeAndRejectsMalformedOnes) {
