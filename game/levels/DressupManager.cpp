@@ -97,6 +97,8 @@ void DressupManager::Reflect(platform::TypeBuilder<DressupManager>& t) {
       .Field("panel3PropsSpr", &DressupManager::panel3PropsSpr)
       .Field("dressupBodySpr", &DressupManager::dressupBodySpr)
       .Field("dressupHandSpr", &DressupManager::dressupHandSpr)
+      .Field("hintHand", &DressupManager::hintHand)
+      .Field("hintFirst", &DressupManager::hintFirst)
       .Field("noOfPartCompleted", &DressupManager::noOfPartCompleted)
       .Field("P3PropsCount", &DressupManager::P3PropsCount)
       .Field("p3ContentPropsCount", &DressupManager::p3ContentPropsCount)
@@ -128,7 +130,8 @@ void DressupManager::Reflect(platform::TypeBuilder<DressupManager>& t) {
       .Op("UnlockReward", &DressupManager::UnlockReward)
       .Op("PlayVideoAds", &DressupManager::PlayVideoAds)
       .Op("VideoAdAvailable", &DressupManager::VideoAdAvailable)
-      .Op("VideoAdComplete", &DressupManager::VideoAdComplete);
+      .Op("VideoAdComplete", &DressupManager::VideoAdComplete)
+      .Op("ShowHint", &DressupManager::ShowHint);
 }
 
 // ---------------------------------------------------------------- helpers
@@ -190,6 +193,39 @@ void DressupManager::Start() {
   } else if (levelMode == "Makeup") {
     if (dressupBody) EM::SetSprite(dressupBody, pick(dressupBodySpr, "body"), 100);
   }
+  RestartHint();
+}
+
+void DressupManager::RestartHint(bool again) {
+  CancelInvoke("ShowHint");
+  if (hintHand && hintHand.ActiveSelf()) EM::HideHand(hintHand);
+  if (again && hintHand && !finished_) Invoke("ShowHint", kHintDelay);
+}
+
+void DressupManager::ShowHint() {
+  if (!hintHand || finished_) return;
+  for (const auto& p : popups)
+    if (p && p.ActiveInHierarchy()) {
+      Invoke("ShowHint", kHintDelay);
+      return;
+    }
+  if (doneBtn && doneBtn.ActiveInHierarchy()) {
+    EM::arrowhandAnim(hintHand, doneBtn, doneBtn, 1);
+    return;
+  }
+  const SceneObject shown = isScrollAvailable ? panel3S : panel3;
+  const bool partOk = curPartID >= 0 && curPartID < static_cast<int>(modelParts.size());
+  if (shown && shown.ActiveInHierarchy() && partOk) {
+    for (int i = 0; i < curItemCount && i < static_cast<int>(panel3PropsImg.size()); ++i) {
+      const SceneObject& btn = panel3PropsImg[static_cast<std::size_t>(i)];
+      const auto* r = btn ? btn.GetComponent<ObjManager>() : nullptr;
+      // A covered or fixed prop is not the one to show.
+      if (!btn.ActiveInHierarchy() || !r || !r->isDragable || (!r->myParts.empty() && r->myParts[0])) continue;
+      EM::arrowhandAnim(hintHand, btn, modelParts[static_cast<std::size_t>(curPartID)], 1.5f);
+      return;
+    }
+  }
+  if (hintFirst && hintFirst.ActiveInHierarchy()) EM::arrowhandAnim(hintHand, hintFirst, hintFirst, 1);
 }
 
 void DressupManager::LevelInitiate() {
@@ -230,6 +266,7 @@ void DressupManager::SetModelSprites() {
 // ---------------------------------------------------------------- drag and drop
 
 void DressupManager::BeginDrag(SceneObject obj) {
+  RestartHint(false);
   curObj = obj;
   curObjMngr = Record(obj, "prop");
   if (!curObjMngr || !curObjMngr->isDragable) return;
@@ -242,6 +279,7 @@ void DressupManager::OnDrag() {
 }
 
 void DressupManager::EndDrag() {
+  RestartHint();
   if (!curObjMngr || !curObjMngr->isDragable || !curObj) return;
   if (SceneObject parent = PropsParent()) {
     curObj.SetParent(parent, true);
@@ -305,6 +343,8 @@ void DressupManager::LevelDone() {
 }
 
 void DressupManager::LevelFinished() {
+  finished_ = true;
+  RestartHint(false);
   Show(doneBtn, false);
   if (CommonManager::GameMode == "Story") {
     if (!nextBtn.empty()) Show(nextBtn[0], true);
@@ -325,6 +365,7 @@ void DressupManager::LevelFinished() {
 // ---------------------------------------------------------------- panels
 
 void DressupManager::ShowPanel2Group(int n) {
+  RestartHint();
   if (n == 0) {
     Show(panel2G1, true);
     Show(panel2G2, false);
@@ -413,6 +454,7 @@ int DressupManager::ValueCheck(float ft) {
 }
 
 void DressupManager::ShowPanel3Props(int partID) {
+  RestartHint();
   if (partID >= 0) {
     curP3GID = 0;
     curPartID = partID;
@@ -564,6 +606,7 @@ void DressupManager::RewardCheck() {
 }
 
 void DressupManager::UnlockReward(SceneObject obj) {
+  RestartHint();
   curRewardBtn = obj;
   VideoAdHandler* gateway = VideoAdHandler::Instance.Get();
   if (gateway && gateway->IsRewardedVideoAvailable()) {

@@ -59,6 +59,11 @@ class DressupManager : public platform::Component {
   void RewardUnlock(platform::SceneObject rewdBtn);
   void LevelDoneCheck();
   void LevelDone();
+  // The hint hand, after a while without a touch: from a prop to the open part, onto
+  // the first part button while no part is open, onto the done button at the end.
+  void ShowHint();
+
+  static constexpr float kHintDelay = 4;
 
   platform::Ref<SettingsManager> settingsMngr;
   platform::SceneObject model;
@@ -91,6 +96,8 @@ class DressupManager : public platform::Component {
   std::vector<platform::Sprite> modelPropsSpr;
   std::vector<platform::Sprite> panel3PropsSpr;
   std::vector<platform::Sprite> dressupBodySpr, dressupHandSpr;
+  platform::SceneObject hintHand;
+  platform::SceneObject hintFirst;
 
   int noOfPartCompleted = 0;
   int P3PropsCount = 0;
@@ -121,6 +128,8 @@ class DressupManager : public platform::Component {
   int PageDigits() const;
   int DigitAt(int page) const;
   std::string RewardKey(std::size_t j) const { return levelMode + std::to_string(j); }
+  void RestartHint(bool again = true);
+  bool finished_ = false;
 
   ObjManager* curObjMngr = nullptr;
   ObjManager* objMngr = nullptr;

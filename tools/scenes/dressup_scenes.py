@@ -216,7 +216,7 @@ def paged_panel2(parts, btn_sprites, p2id="panel2"):
 
     def part_btn(p):
         return button("Part%d" % p, btn_sprites[p], (0, ys[parts.index(p) % 4]), (120, 120),
-                      [op("ShowPanel3Props", p)])
+                      [op("ShowPanel3Props", p)], oid="partBtn%d" % p)
     group1 = obj("Group1", (0, 0), [rt((180, 640))], [part_btn(p) for p in g1] + [
         button("More", "dress_arrow_down", (0, -262), (110, 110), [op("ShowPanel2Group", 1)], wobble=True)],
         oid="g1")
@@ -274,6 +274,11 @@ def scroll_panel(name, oid, anchor_x, x, view_h, content_h, items, content_id, b
                        oid=down_id, wobble=True))
     return obj(name, ((anchor_x - 0.5) * 1280 + x, 0), [rt((width + 60, 720), anchor=(anchor_x, 0.5)), img(board, False),
                               {"type": "CanvasGroup"}, animator(PANEL_STATES, "Idle", PANEL_CLIPS)], kids, oid=oid)
+
+
+def hint_hand():
+    return obj("HintHand", (0, 0), [rt((260, 260)), img("ui_hint_hand", False)], oid="hintHand", active=False,
+               scale=0.6)
 
 
 def settings_panel(pos=None):
@@ -338,6 +343,7 @@ def dress_scene():
         "p3BtnUp": {"ref": "pageUp"}, "p3BtnDown": {"ref": "pageDown"},
         "panel2G1": {"ref": "g1"}, "panel2G2": {"ref": "g2"}, "Panel3PropsParent": {"ref": "propsParent"},
         "doneBtn": {"ref": "done"}, "rewardBtnsParent": {"ref": "covers"}, "videoAdObj": {"ref": "videoAds"},
+        "hintHand": {"ref": "hintHand"}, "hintFirst": {"ref": "partBtn0"},
         "dressupBody": {"ref": "body"}, "dressupHand": {"ref": "hand"},
         "panel3PropsCount": DRESS_PER_PART, "hitValue": 3, "levelMode": "Dress",
         "isRewardAvailable": True, "isScrollAvailable": False, "isSpriteSavable": True,
@@ -358,7 +364,7 @@ def dress_scene():
         obj("Covers", (0, 0), [rt((10, 10))], covers(3), oid="covers"),
         button("Done", "ui_yes", (250, -250), (150, 150), [op("LevelFinished")], oid="done", active=False,
                wobble=True),
-    ] + next_buttons("Makeup", (250, -250)) + particles() + [house_ad(), video_listener()] + [settings_panel()] + popups()
+    ] + next_buttons("Makeup", (250, -250)) + particles() + [house_ad(), video_listener(), hint_hand()] + [settings_panel()] + popups()
     return scene("Dressup", "#e4d8fb", canvas, control)
 
 
@@ -385,7 +391,7 @@ def makeup_scene():
     model = obj("Model", (-10, -170), [rt((400, 640))], layers, oid="model", scale=1.5)
     # Seven part buttons in a window of a little over three; eight props in a window of 4.6.
     parts = [button("Part%d" % p, "mkup_btn_%s" % MAKEUP_PARTS[p], (0, -67 - 134 * p), (120, 120),
-                    [op("ShowPanel3Props", p)]) for p in range(len(MAKEUP_PARTS))]
+                    [op("ShowPanel3Props", p)], oid="partBtn%d" % p) for p in range(len(MAKEUP_PARTS))]
     props = [prop_button(i, (0, -65 - 138 * i)) for i in range(MAKEUP_PER_PART)]
     panel2s = scroll_panel("PartsPanel", "panel2S", 0, 120, 440, 940, parts, "content2", "bar2", "up2", "down2",
                            "Scroll2", "ShowPanel2Content", "dress_panel_parts_tall", 140, "Parts")
@@ -405,6 +411,7 @@ def makeup_scene():
         "p3BtnDownS": {"ref": "down3"}, "Panel3PropsParent": {"ref": "propsParent"},
         "panel2Content": {"ref": "content2"}, "panel3Content": {"ref": "content3"},
         "doneBtn": {"ref": "done"}, "rewardBtnsParent": {"ref": "covers"}, "videoAdObj": {"ref": "videoAds"},
+        "hintHand": {"ref": "hintHand"}, "hintFirst": {"ref": "partBtn0"},
         "dressupBody": {"ref": "body"},
         "panel3PropsCount": MAKEUP_PER_PART, "hitValue": 3.5, "levelMode": "Makeup",
         "isRewardAvailable": True, "isScrollAvailable": True, "isSpriteSavable": True,
@@ -423,7 +430,7 @@ def makeup_scene():
         model, paged2, paged3, panel2s, panel3s,
         obj("Covers", (0, 0), [rt((10, 10))], covers(3), oid="covers"),
         button("Done", "ui_yes", (250, -250), (150, 150), done_click, oid="done", active=False, wobble=True),
-    ] + next_buttons("Decor", (250, -250)) + particles() + [house_ad(), video_listener()] + [
+    ] + next_buttons("Decor", (250, -250)) + particles() + [house_ad(), video_listener(), hint_hand()] + [
         # beside the prop list, whose first prop would lie under it in the corner
         settings_panel((380, 290))] + popups()
     return scene("Makeup", "#ffdce9", canvas, control)
@@ -458,6 +465,7 @@ def decor_scene():
         "p3BtnUp": {"ref": "pageUp"}, "p3BtnDown": {"ref": "pageDown"},
         "panel2G1": {"ref": "g1"}, "panel2G2": {"ref": "g2"}, "Panel3PropsParent": {"ref": "propsParent"},
         "doneBtn": {"ref": "done"}, "rewardBtnsParent": {"ref": "covers"}, "videoAdObj": {"ref": "videoAds"},
+        "hintHand": {"ref": "hintHand"}, "hintFirst": {"ref": "partBtn0"},
         "panel3PropsCount": 4, "hitValue": 2.5, "levelMode": "Decor",
         "isRewardAvailable": True, "isScrollAvailable": False, "isSpriteSavable": False,
         "modelParts": [{"ref": "part%d" % p} for p in range(7)], "popups": [{"ref": "popup0"}, {"ref": "popup1"}],
@@ -475,7 +483,7 @@ def decor_scene():
         obj("Covers", (0, 0), [rt((10, 10))], covers(2), oid="covers"),
         button("Done", "ui_yes", (370, -260), (150, 150), [op("LevelFinished")], oid="done", active=False,
                wobble=True),
-    ] + next_buttons("Money", (370, -260)) + particles() + [house_ad(), video_listener()] + [settings_panel()] + popups()
+    ] + next_buttons("Money", (370, -260)) + particles() + [house_ad(), video_listener(), hint_hand()] + [settings_panel()] + popups()
     return scene("Decor", "#ffe3ef", canvas, control)
 
 

@@ -209,6 +209,39 @@ TEST_F(DressupManagerTest, EachModeDressesTheModelOfTheChosenCharacter) {
   }
 }
 
+TEST_F(DressupManagerTest, TheHintHandShowsTheNextThingAfterFourQuietSeconds) {
+  ASSERT_TRUE(Play("start Dressup\nwait 3.8\n"));
+  EXPECT_FALSE(Active("HintHand"));
+  ASSERT_TRUE(Play("wait 0.3\n"));
+  ASSERT_TRUE(Active("HintHand"));
+  auto dist = [](const std::string& a, const std::string& b) {
+    return platform::Vec3::Distance(Obj(a).GetTransform().position(), Obj(b).GetTransform().position());
+  };
+  EXPECT_LT(dist("HintHand", "Part0"), 0.01f);
+
+  // A part opened: the hand goes from its first prop to the model, and starts over.
+  ASSERT_TRUE(Play("tap Part1\n"));
+  EXPECT_FALSE(Active("HintHand"));
+  ASSERT_TRUE(Play("wait 4.05\n"));
+  ASSERT_TRUE(Active("HintHand"));
+  EXPECT_LT(dist("HintHand", "11"), dist("HintHand", "Model"));
+  ASSERT_TRUE(Play("wait 0.95\n"));
+  EXPECT_LT(dist("HintHand", "Model"), dist("HintHand", "11"));
+
+  // Every touch of a prop puts it away and waits anew.
+  ASSERT_TRUE(Play("drag 12 by -4.5,0 steps 4\nwait 3.5\n"));
+  EXPECT_FALSE(Active("HintHand"));
+  const int props[] = {0, 11, 22, 33, 44, 55, 66};
+  for (int part = 0; part < 7; ++part) {
+    ASSERT_TRUE(Open(part));
+    ASSERT_TRUE(Put(props[part]));
+  }
+  ASSERT_TRUE(Play("wait 4.1\n"));
+  EXPECT_LT(dist("HintHand", "Done"), 0.01f);
+  ASSERT_TRUE(Play("tap Done\nwait 5\n"));
+  EXPECT_FALSE(Active("HintHand"));
+}
+
 // ---------------------------------------------------------------- pages and scrolling
 
 TEST_F(DressupManagerTest, PagesOfFourFourAndThreeTurnWithThePageButtons) {
