@@ -12,6 +12,9 @@ import os
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "scenes")
 CHARS = range(4)
 CTRL = {"ref": "control"}
+# The backgrounds are drawn 1560 wide; a 20:9 screen is 1600 wide: stretched by 2.6 % they
+# reach its edges.
+BG_W = 1600
 SETTINGS = {"ref": "settings"}
 
 
@@ -357,7 +360,7 @@ def dress_scene():
     }
     btns = ["dress_btn_%s" % p for p, _, _ in DRESS_PARTS]
     canvas = [
-        obj("Background", (0, 0), [rt((1560, 720)), img("bg_dressup", False)]),
+        obj("Background", (0, 0), [rt((BG_W, 720)), img("bg_dressup", False)]),
         model,
         paged_panel2(list(range(7)), btns),
         paged_panel3(4),
@@ -426,7 +429,7 @@ def makeup_scene():
     done_click = [op("LevelFinished"), op("Play", "Pane2AnimR", {"ref": "panel2S"}, "Animator"),
                   op("Play", "Pane3AnimR", {"ref": "panel3S"}, "Animator")]
     canvas = [
-        obj("Background", (0, 0), [rt((1560, 720)), img("bg_makeup", False)]),
+        obj("Background", (0, 0), [rt((BG_W, 720)), img("bg_makeup", False)]),
         model, paged2, paged3, panel2s, panel3s,
         obj("Covers", (0, 0), [rt((10, 10))], covers(3), oid="covers"),
         button("Done", "ui_yes", (250, -250), (150, 150), done_click, oid="done", active=False, wobble=True),
@@ -476,7 +479,7 @@ def decor_scene():
         "modelPropsSpr": model_spr,
     }
     canvas = [
-        obj("Background", (0, 0), [rt((1560, 720)), img("bg_decor", False)]),
+        obj("Background", (0, 0), [rt((BG_W, 720)), img("bg_decor", False)]),
         room,
         paged_panel2(list(range(7)), ["decor_btn_%s" % p for p in names]),
         paged_panel3(4, slots, tiles),
