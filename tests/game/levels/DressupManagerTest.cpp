@@ -380,6 +380,29 @@ TEST_F(DressupManagerTest, APropThatCannotBeDraggedStaysAndSaysSoWhenTapped) {
   EXPECT_FALSE(Logged("On click 12"));
 }
 
+TEST_F(DressupManagerTest, PageDigitsThatDoNotFitThePanelAreNamedAndCut) {
+  struct Case {
+    const char* digits;
+    std::vector<std::string> shown;
+    bool logged;
+    std::vector<std::string> next;
+  };
+  // A digit that is no digit is a page of nothing.
+  for (const Case& c : {Case{"9", {"11", "12", "13", "14"}, true, {}}, Case{"x3", {}, false, {"11", "12", "13"}},
+                        Case{"", {}, false, {}}}) {
+    SCOPED_TRACE(c.digits);
+    ASSERT_TRUE(Start("Dressup"));
+    platform::Log::Clear();
+    Mgr().p3Groups[1] = c.digits;
+    ASSERT_TRUE(Open(1));
+    EXPECT_EQ(ShownProps("PropsPanel/Props"), c.shown);
+    EXPECT_EQ(Logged("DressupManager: page 0 of part 1 has 9 props but the panel has 4 buttons"), c.logged);
+    // A turn past the last page shows nothing and breaks nothing.
+    ASSERT_TRUE(Play("call @DressupManager.ShowPanel3Props -1\nwait 0.4\n"));
+    EXPECT_EQ(ShownProps("PropsPanel/Props"), c.next);
+  }
+}
+
 // ---------------------------------------------------------------- locked props
 
 TEST_F(DressupManagerTest, ALockedPropIsCoveredAndTheCoverTakesTheTouch) {
