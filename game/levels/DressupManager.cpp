@@ -186,12 +186,17 @@ void DressupManager::Start() {
     platform::Log::Write(std::string("DressupManager: no ") + what + " picture for character " + std::to_string(c));
     return {};
   };
+  // A character without a picture keeps the one the scene gave.
+  auto dressIn = [&](const SceneObject& o, const std::vector<platform::Sprite>& sprs, const char* what) {
+    if (!o) return;
+    if (platform::Sprite s = pick(sprs, what)) EM::SetSprite(o, s, 100);
+  };
   if (levelMode == "Dress") {
-    if (dressupBody) EM::SetSprite(dressupBody, pick(dressupBodySpr, "body"), 100);
-    if (dressupHand) EM::SetSprite(dressupHand, pick(dressupHandSpr, "hand"), 100);
+    dressIn(dressupBody, dressupBodySpr, "body");
+    dressIn(dressupHand, dressupHandSpr, "hand");
     SetModelSprites();
   } else if (levelMode == "Makeup") {
-    if (dressupBody) EM::SetSprite(dressupBody, pick(dressupBodySpr, "body"), 100);
+    dressIn(dressupBody, dressupBodySpr, "body");
   }
   RestartHint();
 }

@@ -196,6 +196,13 @@ TEST_F(DressupManagerTest, EachModeDressesTheModelOfTheChosenCharacter) {
       EXPECT_EQ(SpriteOf("Model/Hair"), "char2_hair");
     }
   }
+  // A friend the scene has no picture for keeps the scene's, and the log says so.
+  CommonManager::curCharacter = 7;
+  ASSERT_TRUE(Start("Dressup"));
+  EXPECT_EQ(SpriteOf("Model/Body"), "char0_body");
+  EXPECT_EQ(Size("Model/Body").x, 400);
+  EXPECT_TRUE(Logged("DressupManager: no body picture for character 7"));
+
   // Given a hand (and in the room a body), make-up leaves the hand alone and the room both.
   for (const char* scene : {"Makeup", "Decor"}) {
     SCOPED_TRACE(scene);
