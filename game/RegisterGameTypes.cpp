@@ -28,6 +28,7 @@
 #include "game/core/tempVar.h"
 #include "game/levels/AnimControl.h"
 #include "game/levels/CutttingControl.h"
+#include "game/levels/DressupManager.h"
 #include "game/levels/ShampControl.h"
 #include "game/levels/DreamManager.h"
 #include "game/levels/FightCast.h"
@@ -66,6 +67,7 @@ void RegisterGameTypes() {
   r.Register<DragObj>();
   r.Register<ObjManager>();
   r.Register<SortingLayerOrder>();
+  r.Register<DressupManager>();
   r.Register<PreloadInterstitialAd>();
   r.Register<PreloadRewardedVideoAd>();
   r.Register<TestCode_RequestVideoReward>();

@@ -13,6 +13,7 @@ void ScrollRect::Reflect(TypeBuilder<ScrollRect>& t) {
   t.Field("content", &ScrollRect::content)
       .Field("horizontal", &ScrollRect::horizontal)
       .Field("vertical", &ScrollRect::vertical)
+      .Field("startAtEdge", &ScrollRect::startAtEdge)
       .Field("horizontalScrollbar", &ScrollRect::horizontalScrollbar)
       .Field("verticalScrollbar", &ScrollRect::verticalScrollbar)
       .Field("onValueChanged", &ScrollRect::onValueChanged)
@@ -70,8 +71,13 @@ void ScrollRect::Clamp() {
   Vec2 r = Range();
   Vec2 a = c->anchoredPosition();
   // Content centred on the viewport at 0; it may move half its extra size either way.
-  a.x = std::clamp(a.x, -r.x / 2, r.x / 2);
-  a.y = std::clamp(a.y, -r.y / 2, r.y / 2);
+  if (startAtEdge) {
+    a.x = std::clamp(a.x, -r.x, 0.0f);
+    a.y = std::clamp(a.y, 0.0f, r.y);
+  } else {
+    a.x = std::clamp(a.x, -r.x / 2, r.x / 2);
+    a.y = std::clamp(a.y, -r.y / 2, r.y / 2);
+  }
   c->SetAnchoredPosition(a);
 }
 
@@ -79,6 +85,7 @@ float ScrollRect::horizontalNormalizedPosition() const {
   auto* c = content ? content.GetComponent<RectTransform>() : nullptr;
   Vec2 r = Range();
   if (!c || r.x <= 0) return 0;
+  if (startAtEdge) return std::clamp(-c->anchoredPosition().x / r.x, 0.0f, 1.0f);
   return std::clamp((r.x / 2 - c->anchoredPosition().x) / r.x, 0.0f, 1.0f);
 }
 
@@ -87,7 +94,7 @@ void ScrollRect::SetHorizontalNormalizedPosition(float v) {
   Vec2 r = Range();
   if (!c) return;
   v = std::clamp(v, 0.0f, 1.0f);
-  c->SetAnchoredPosition({r.x / 2 - v * r.x, c->anchoredPosition().y});
+  c->SetAnchoredPosition({startAtEdge ? -v * r.x : r.x / 2 - v * r.x, c->anchoredPosition().y});
   SyncBars();
 }
 
@@ -95,6 +102,7 @@ float ScrollRect::verticalNormalizedPosition() const {
   auto* c = content ? content.GetComponent<RectTransform>() : nullptr;
   Vec2 r = Range();
   if (!c || r.y <= 0) return 0;
+  if (startAtEdge) return std::clamp(1 - c->anchoredPosition().y / r.y, 0.0f, 1.0f);
   return std::clamp((r.y / 2 + c->anchoredPosition().y) / r.y, 0.0f, 1.0f);
 }
 
@@ -103,7 +111,7 @@ void ScrollRect::SetVerticalNormalizedPosition(float v) {
   Vec2 r = Range();
   if (!c) return;
   v = std::clamp(v, 0.0f, 1.0f);
-  c->SetAnchoredPosition({c->anchoredPosition().x, v * r.y - r.y / 2});
+  c->SetAnchoredPosition({c->anchoredPosition().x, startAtEdge ? (1 - v) * r.y : v * r.y - r.y / 2});
   SyncBars();
 }
 

@@ -29,6 +29,11 @@ class ScrollRect : public Component, public PointerHandler {
   SceneObject content;
   bool horizontal = true;
   bool vertical = false;
+  // False: the content is centred on the viewport at anchored position 0 and moves half
+  // its extra size either way. True: at 0 the content's start (top or left edge) meets
+  // the viewport's, and it travels its whole extra size upwards or leftwards from there;
+  // the vertical position then reads 1 at the top and 0 at the bottom.
+  bool startAtEdge = false;
   Ref<Scrollbar> horizontalScrollbar;
   Ref<Scrollbar> verticalScrollbar;
   SceneEvent onValueChanged;

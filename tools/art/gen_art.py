@@ -27,6 +27,9 @@ except ImportError:
 import sewing  # noqa: E402
 
 MODULES.append(sewing)
+import dressup  # noqa: E402
+
+MODULES.append(dressup)
 import loading  # noqa: E402
 MODULES.append(loading)
 MODULES.append(__import__("shampoo"))

@@ -311,7 +311,7 @@ TEST_P(ShampooEndingTest, OnlyTheNextButtonOfTheModeIsShownAndLeadsOn) {
   EXPECT_EQ(Active("NextButtons/Level"), !story);
   ASSERT_TRUE(Play(std::string("tap NextButtons/") + (story ? "Story" : "Level") + "\nwait 0.4\n"));
   if (story) {
-    EXPECT_TRUE(platform::Log::Contains("Dressup"));
+    EXPECT_TRUE(Play("expect scene Dressup\n"));
   } else {
     EXPECT_TRUE(Play("expect scene Modes\n"));
   }
