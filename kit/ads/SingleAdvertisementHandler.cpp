@@ -34,6 +34,10 @@ struct SingleAdvertisementHandler::Forwarding {
   }
 };
 
+// A request answers its caller once: its first show failure or close ends it, and
+// ending removes all of its listeners before the caller is called back, so neither
+// later events nor a caller that asks again from inside its callback reach it again.
+// Only load failures are answered while it is open, once per failure and retry.
 struct SingleAdvertisementHandler::InterstitialRequest {
   NotificationCallback onFailed;
   std::weak_ptr<SingleAdvertisementHandler> owner;
@@ -42,12 +46,14 @@ struct SingleAdvertisementHandler::InterstitialRequest {
   MessageEventSource* showFailed = nullptr;
   NotificationCallback onClosed;
   MessageEventSource* hide = nullptr;
+  bool ended = false;
 
   // Unsubscribes only after the retry, so a network that fails at once re-enters
   // this listener; the counter, raised before each retry, ends the chain.
   void FetchFailureListener(const std::string&) {
+    if (ended) return;
     onFailed();
-    if (auto handler = owner.lock(); handler && handler->_interstitialFetchRetryCounter < RetryTimes) {
+    if (auto handler = owner.lock(); !ended && handler && handler->_interstitialFetchRetryCounter < RetryTimes) {
       ++handler->_interstitialFetchRetryCounter;
       handler->PreloadInterstitialAd(tag);
     }
@@ -55,17 +61,27 @@ struct SingleAdvertisementHandler::InterstitialRequest {
   }
 
   void ShowFailureListener(const std::string&) {
+    if (ended) return;
+    End();
     onFailed();
-    showFailed->Unsubscribe(MessageCallback::Bind<&InterstitialRequest::ShowFailureListener>(this));
   }
 
   void CloseListener(const std::string&) {
+    if (ended) return;
+    End();
     onClosed();
     if (auto handler = owner.lock()) handler->PreloadInterstitialAd(tag);
+  }
+
+  void End() {
+    ended = true;
+    fetchFailed->Unsubscribe(MessageCallback::Bind<&InterstitialRequest::FetchFailureListener>(this));
+    showFailed->Unsubscribe(MessageCallback::Bind<&InterstitialRequest::ShowFailureListener>(this));
     hide->Unsubscribe(MessageCallback::Bind<&InterstitialRequest::CloseListener>(this));
   }
 };
 
+// As above; the reward is reported while the request is open and does not end it.
 struct SingleAdvertisementHandler::RewardedVideoRequest {
   NotificationCallback onFailed;
   std::weak_ptr<SingleAdvertisementHandler> owner;
@@ -76,10 +92,12 @@ struct SingleAdvertisementHandler::RewardedVideoRequest {
   MessageEventSource* resultComplete = nullptr;
   NotificationCallback onClosed;
   MessageEventSource* hide = nullptr;
+  bool ended = false;
 
   void FetchFailureListener(const std::string&) {
+    if (ended) return;
     onFailed();
-    if (auto handler = owner.lock(); handler && handler->_rewardedVideoFetchRetryCounter < RetryTimes) {
+    if (auto handler = owner.lock(); !ended && handler && handler->_rewardedVideoFetchRetryCounter < RetryTimes) {
       ++handler->_rewardedVideoFetchRetryCounter;
       handler->PreloadRewardedVideoAd(tag);
     }
@@ -87,18 +105,29 @@ struct SingleAdvertisementHandler::RewardedVideoRequest {
   }
 
   void ShowFailureListener(const std::string&) {
+    if (ended) return;
+    End();
     onFailed();
-    showFailed->Unsubscribe(MessageCallback::Bind<&RewardedVideoRequest::ShowFailureListener>(this));
   }
 
   void CompletionListener(const std::string&) {
-    onSucces();
+    if (ended) return;
     resultComplete->Unsubscribe(MessageCallback::Bind<&RewardedVideoRequest::CompletionListener>(this));
+    onSucces();
   }
 
   void CloseListener(const std::string&) {
+    if (ended) return;
+    End();
     onClosed();
     if (auto handler = owner.lock()) handler->PreloadRewardedVideoAd(tag);
+  }
+
+  void End() {
+    ended = true;
+    fetchFailed->Unsubscribe(MessageCallback::Bind<&RewardedVideoRequest::FetchFailureListener>(this));
+    showFailed->Unsubscribe(MessageCallback::Bind<&RewardedVideoRequest::ShowFailureListener>(this));
+    resultComplete->Unsubscribe(MessageCallback::Bind<&RewardedVideoRequest::CompletionListener>(this));
     hide->Unsubscribe(MessageCallback::Bind<&RewardedVideoRequest::CloseListener>(this));
   }
 };

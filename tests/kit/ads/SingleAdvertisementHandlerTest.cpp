@@ -164,17 +164,18 @@ TEST_F(SingleAdvertisementHandlerTest, OverTheNullNetworkTheFetchFailureEventsRe
 
 TEST_F(SingleAdvertisementHandlerTest, FailedLoadsAreRetriedFiveTimesBetweenTaggedShowRequests) {
   for (const Kind& kind : Kinds()) {
+    // Loads fail at once; shows wait for an answer, so the requests stay open.
     auto network = std::make_shared<ScriptedAdNetwork>();
-    network->failAtOnce = true;
+    network->failPreloadsAtOnce = true;
     auto handler = Make(network);
     auto callsSince = [&](std::size_t from) { return Strings(network->calls.begin() + static_cast<long>(from), network->calls.end()); };
     const std::string untaggedPreload = kind.preloadCall + "()";
     const std::string menuPreload = kind.preloadCall + "(menu)";
 
-    // An untagged request fails to show; the next preload runs its fetch-failure
-    // listener six times: the failure and five retries, re-entered from the retries.
+    // The next preload runs the open request's fetch-failure listener six times:
+    // the failure and five retries, re-entered from the retries.
     kind.showUntagged(*handler, Note("first"));
-    EXPECT_EQ(Take(), Strings{"first"}) << kind.name;
+    EXPECT_EQ(Take(), Strings{}) << kind.name;
     auto mark = network->calls.size();
     kind.preload(*handler);
     EXPECT_EQ(Take(), Strings(6, "first")) << kind.name;
@@ -184,46 +185,95 @@ TEST_F(SingleAdvertisementHandlerTest, FailedLoadsAreRetriedFiveTimesBetweenTagg
     kind.showTagged(*handler, "", Note("second"));
     EXPECT_EQ(network->calls.back(), kind.showCall + "()") << kind.name;
     kind.preload(*handler);
-    EXPECT_EQ(Take(), (Strings{"second", "second"})) << kind.name;
+    EXPECT_EQ(Take(), Strings{"second"}) << kind.name;
 
     // A tagged request resets it, and its retries name its placement.
     kind.showTagged(*handler, "menu", Note("third"));
     EXPECT_EQ(network->calls.back(), kind.showCall + "(menu)") << kind.name;
     mark = network->calls.size();
     kind.preload(*handler);
-    EXPECT_EQ(Take(), Strings(7, "third")) << kind.name;
+    EXPECT_EQ(Take(), Strings(6, "third")) << kind.name;
     Strings expectedCalls{untaggedPreload};
     expectedCalls.insert(expectedCalls.end(), 5, menuPreload);
     EXPECT_EQ(callsSince(mark), expectedCalls) << kind.name;
   }
 }
 
-TEST_F(SingleAdvertisementHandlerTest, ARequestsListenersEachAnswerOnceAndStayUntilTheirOwnEvent) {
+TEST_F(SingleAdvertisementHandlerTest, RequestsThatFailedToShowAnswerNothingMore) {
+  for (const Kind& kind : Kinds()) {
+    auto network = std::make_shared<ScriptedAdNetwork>();
+    network->failAtOnce = true;
+    auto handler = Make(network);
+    for (int i = 0; i < 50; ++i) kind.showUntagged(*handler, Note("failed"));
+    EXPECT_EQ(Take(), Strings(50, "failed")) << kind.name;
+
+    // Nothing of theirs is left on the network for later events to reach.
+    // (Raising each event once also uses up the handler's one-shot forwardings.)
+    kind.preload(*handler);
+    const std::vector<MessageEvent*> events{
+        &network->onInterstitialAdFetchFailed, &network->onInterstitialAdShowFailed,
+        &network->onInterstitialAdHide,        &network->onRewardedVideoAdFetchFailed,
+        &network->onRewardedVideoAdShowFailed, &network->onRewardedVideoAdHide,
+        &network->onRewardedVideoAdResultComplete};
+    for (MessageEvent* event : events) event->Raise("x");
+    EXPECT_EQ(Take(), Strings{}) << kind.name;
+    for (MessageEvent* event : events) EXPECT_FALSE(event->HasSubscribers()) << kind.name;
+  }
+}
+
+TEST_F(SingleAdvertisementHandlerTest, AClosedRequestAnswersNothingMore) {
   auto network = std::make_shared<ScriptedAdNetwork>();
   auto handler = Make(network);
   network->calls.clear();
 
   handler->ShowInterstitialAd(Note("A closed"), Note("A failed"));
   network->onInterstitialAdHide.Raise("x");
-  network->onInterstitialAdHide.Raise("x");
   EXPECT_EQ(Take(), Strings{"A closed"});
   // The close listener loaded the next advertisement.
   EXPECT_EQ(network->calls, (Strings{"ShowInterstitialAd()", "PreloadInterstitialAd()"}));
-
-  // The failure listeners are still there: a later failure, of any cause, reaches them.
-  network->onInterstitialAdShowFailed.Raise("x");
+  network->onInterstitialAdHide.Raise("x");
   network->onInterstitialAdShowFailed.Raise("x");
   network->onInterstitialAdFetchFailed.Raise("x");
-  network->onInterstitialAdFetchFailed.Raise("x");
-  EXPECT_EQ(Take(), (Strings{"A failed", "A failed"}));
+  EXPECT_EQ(Take(), Strings{});
 
+  // A watched video reports its reward, then its close, once each.
   handler->ShowRewardedVideoAd("shop", Note("B succes"), Note("B closed"), Note("B failed"));
   network->calls.clear();
   network->onRewardedVideoAdResultComplete.Raise("x");
   network->onRewardedVideoAdHide.Raise("x");
+  network->onRewardedVideoAdHide.Raise("x");
   network->onRewardedVideoAdResultComplete.Raise("x");
+  network->onRewardedVideoAdShowFailed.Raise("x");
+  network->onRewardedVideoAdFetchFailed.Raise("x");
   EXPECT_EQ(Take(), (Strings{"B succes", "B closed"}));
   EXPECT_EQ(network->calls, Strings{"PreloadRewardedVideoAd(shop)"});
+}
+
+TEST_F(SingleAdvertisementHandlerTest, AnOpenRequestIsEndedOnlyByItsOwnKindsEvents) {
+  auto network = std::make_shared<ScriptedAdNetwork>();
+  auto handler = Make(network);
+  handler->ShowInterstitialAd(Note("closed"), Note("failed"));
+  network->onRewardedVideoAdShowFailed.Raise("x");
+  network->onRewardedVideoAdHide.Raise("x");
+  EXPECT_EQ(Take(), Strings{});
+  network->onInterstitialAdHide.Raise("x");
+  network->onInterstitialAdShowFailed.Raise("x");
+  EXPECT_EQ(Take(), Strings{"closed"});
+}
+
+TEST_F(SingleAdvertisementHandlerTest, ACallerThatAsksAgainFromItsCallbackGetsOneAnswerPerRequest) {
+  for (const Kind& kind : Kinds()) {
+    auto network = std::make_shared<ScriptedAdNetwork>();
+    network->failAtOnce = true;
+    auto handler = Make(network);
+    bool askedAgain = false;
+    kind.showUntagged(*handler, NotificationCallback::Function([&] {
+      journal.push_back("first failed");
+      if (std::exchange(askedAgain, true)) return;
+      kind.showUntagged(*handler, Note("second failed"));
+    }));
+    EXPECT_EQ(Take(), (Strings{"first failed", "second failed"})) << kind.name;
+  }
 }
 
 TEST_F(SingleAdvertisementHandlerTest, PreloadsAndBannersGoStraightToTheNetwork) {
@@ -253,14 +303,16 @@ TEST_F(SingleAdvertisementHandlerTest, ListenersOnANetworkThatOutlivesTheHandler
   auto network = std::make_shared<ScriptedAdNetwork>();
   auto handler = Make(network);
   handler->ShowInterstitialAd(Note("closed"), Note("failed"));
+  handler->ShowRewardedVideoAd(nullptr, nullptr, Note("video failed"));
   handler.reset();
   network->calls.clear();
 
   network->onInterstitialAdAvailable.Raise("x");
   network->onInterstitialAdHide.Raise("x");
-  network->onInterstitialAdFetchFailed.Raise("x");
-  // The caller still hears of its request; nothing reaches the destroyed handler.
-  EXPECT_EQ(Take(), (Strings{"closed", "failed"}));
+  network->onRewardedVideoAdFetchFailed.Raise("x");
+  // The callers still hear of their requests; no preload or retry reaches the
+  // destroyed handler.
+  EXPECT_EQ(Take(), (Strings{"closed", "video failed"}));
   EXPECT_EQ(network->calls, Strings{});
 }
 
