@@ -18,9 +18,10 @@ using Common::MessageEvent;
 using Common::MessageEventSource;
 using Common::NotificationCallback;
 
-// A listener is only ever called from inside its source's Raise, so the raw source
-// pointers in the records below are valid whenever a listener uses them. Each record
-// is kept alive by its own subscriptions.
+// A listener is only ever called from inside its source's Raise, and a request's
+// listener holds the network while it runs, so the raw source pointers in the records
+// below are valid whenever a listener uses them, even when a callback has released the
+// handler that owned the network. Each record is kept alive by its own subscriptions.
 
 // Re-raises the first occurrence of one network event as the handler's event.
 struct SingleAdvertisementHandler::Forwarding {
@@ -41,6 +42,7 @@ struct SingleAdvertisementHandler::Forwarding {
 struct SingleAdvertisementHandler::InterstitialRequest {
   NotificationCallback onFailed;
   std::weak_ptr<SingleAdvertisementHandler> owner;
+  std::weak_ptr<Api::IInterstitialAd> network;
   std::string tag;
   MessageEventSource* fetchFailed = nullptr;
   MessageEventSource* showFailed = nullptr;
@@ -52,6 +54,7 @@ struct SingleAdvertisementHandler::InterstitialRequest {
   // this listener; the counter, raised before each retry, ends the chain.
   void FetchFailureListener(const std::string&) {
     if (ended) return;
+    const auto keep = network.lock();
     onFailed();
     if (auto handler = owner.lock(); !ended && handler && handler->_interstitialFetchRetryCounter < RetryTimes) {
       ++handler->_interstitialFetchRetryCounter;
@@ -62,12 +65,14 @@ struct SingleAdvertisementHandler::InterstitialRequest {
 
   void ShowFailureListener(const std::string&) {
     if (ended) return;
+    const auto keep = network.lock();
     End();
     onFailed();
   }
 
   void CloseListener(const std::string&) {
     if (ended) return;
+    const auto keep = network.lock();
     End();
     onClosed();
     if (auto handler = owner.lock()) handler->PreloadInterstitialAd(tag);
@@ -85,6 +90,7 @@ struct SingleAdvertisementHandler::InterstitialRequest {
 struct SingleAdvertisementHandler::RewardedVideoRequest {
   NotificationCallback onFailed;
   std::weak_ptr<SingleAdvertisementHandler> owner;
+  std::weak_ptr<Api::IRewardedVideoAd> network;
   std::string tag;
   MessageEventSource* fetchFailed = nullptr;
   MessageEventSource* showFailed = nullptr;
@@ -96,6 +102,7 @@ struct SingleAdvertisementHandler::RewardedVideoRequest {
 
   void FetchFailureListener(const std::string&) {
     if (ended) return;
+    const auto keep = network.lock();
     onFailed();
     if (auto handler = owner.lock(); !ended && handler && handler->_rewardedVideoFetchRetryCounter < RetryTimes) {
       ++handler->_rewardedVideoFetchRetryCounter;
@@ -106,18 +113,21 @@ struct SingleAdvertisementHandler::RewardedVideoRequest {
 
   void ShowFailureListener(const std::string&) {
     if (ended) return;
+    const auto keep = network.lock();
     End();
     onFailed();
   }
 
   void CompletionListener(const std::string&) {
     if (ended) return;
+    const auto keep = network.lock();
     resultComplete->Unsubscribe(MessageCallback::Bind<&RewardedVideoRequest::CompletionListener>(this));
     onSucces();
   }
 
   void CloseListener(const std::string&) {
     if (ended) return;
+    const auto keep = network.lock();
     End();
     onClosed();
     if (auto handler = owner.lock()) handler->PreloadRewardedVideoAd(tag);
@@ -166,6 +176,7 @@ void SingleAdvertisementHandler::ShowInterstitialAd(const std::string& tag, cons
   auto request = std::make_shared<InterstitialRequest>();
   request->onFailed = onFailed;
   request->owner = _self;
+  request->network = _interstitialAd;
   request->tag = tag;
   request->fetchFailed = &_interstitialAd->OnInterstitialAdFetchFailed();
   request->showFailed = &_interstitialAd->OnInterstitialAdShowFailed();
@@ -176,12 +187,15 @@ void SingleAdvertisementHandler::ShowInterstitialAd(const std::string& tag, cons
   request->showFailed->Subscribe(MessageCallback::Bind<&InterstitialRequest::ShowFailureListener>(request));
   request->hide->Subscribe(MessageCallback::Bind<&InterstitialRequest::CloseListener>(request));
 
+  // A callback may release this handler from inside the network's call.
+  const std::weak_ptr<SingleAdvertisementHandler> alive = _self;
+  const auto network = _interstitialAd;
   if (tag.empty()) {
-    _interstitialAd->ShowInterstitialAd();
+    network->ShowInterstitialAd();
     return;
   }
-  _interstitialAd->ShowInterstitialAd(tag);
-  _interstitialFetchRetryCounter = 0;
+  network->ShowInterstitialAd(tag);
+  if (!alive.expired()) _interstitialFetchRetryCounter = 0;
 }
 
 void SingleAdvertisementHandler::ShowRewardedVideoAd(const NotificationCallback& onSucces,
@@ -196,6 +210,7 @@ void SingleAdvertisementHandler::ShowRewardedVideoAd(const std::string& tag, con
   auto request = std::make_shared<RewardedVideoRequest>();
   request->onFailed = onFailed;
   request->owner = _self;
+  request->network = _rewardedVideoAd;
   request->tag = tag;
   request->fetchFailed = &_rewardedVideoAd->OnRewardedVideoAdFetchFailed();
   request->showFailed = &_rewardedVideoAd->OnRewardedVideoAdShowFailed();
@@ -209,31 +224,37 @@ void SingleAdvertisementHandler::ShowRewardedVideoAd(const std::string& tag, con
   request->resultComplete->Subscribe(MessageCallback::Bind<&RewardedVideoRequest::CompletionListener>(request));
   request->hide->Subscribe(MessageCallback::Bind<&RewardedVideoRequest::CloseListener>(request));
 
+  const std::weak_ptr<SingleAdvertisementHandler> alive = _self;
+  const auto network = _rewardedVideoAd;
   if (tag.empty()) {
-    _rewardedVideoAd->ShowRewardedVideoAds();
+    network->ShowRewardedVideoAds();
     return;
   }
-  _rewardedVideoAd->ShowRewardedVideoAds(tag);
-  _rewardedVideoFetchRetryCounter = 0;
+  network->ShowRewardedVideoAds(tag);
+  if (!alive.expired()) _rewardedVideoFetchRetryCounter = 0;
 }
 
-void SingleAdvertisementHandler::ShowBannerAd() { _bannerAd->ShowBannerAd(); }
-void SingleAdvertisementHandler::HideBannerAd() { _bannerAd->HideBannerAd(); }
+// Each network call below runs on a copy of the network pointer, so that the network
+// outlives its own call when a callback releases the handler meanwhile.
+void SingleAdvertisementHandler::ShowBannerAd() { std::shared_ptr(_bannerAd)->ShowBannerAd(); }
+void SingleAdvertisementHandler::HideBannerAd() { std::shared_ptr(_bannerAd)->HideBannerAd(); }
 void SingleAdvertisementHandler::PreloadInterstitialAd() { PreloadInterstitialAd(std::string()); }
 void SingleAdvertisementHandler::PreloadRewardedVideoAd() { PreloadRewardedVideoAd(std::string()); }
 
 void SingleAdvertisementHandler::PreloadInterstitialAd(const std::string& tag) {
+  const auto network = _interstitialAd;
   if (tag.empty())
-    _interstitialAd->PreloadInterstitialAd();
+    network->PreloadInterstitialAd();
   else
-    _interstitialAd->PreloadInterstitialAd(tag);
+    network->PreloadInterstitialAd(tag);
 }
 
 void SingleAdvertisementHandler::PreloadRewardedVideoAd(const std::string& tag) {
+  const auto network = _rewardedVideoAd;
   if (tag.empty())
-    _rewardedVideoAd->PreloadRewardedVideoAd();
+    network->PreloadRewardedVideoAd();
   else
-    _rewardedVideoAd->PreloadRewardedVideoAd(tag);
+    network->PreloadRewardedVideoAd(tag);
 }
 
 void SingleAdvertisementHandler::Forward(MessageEventSource& source,

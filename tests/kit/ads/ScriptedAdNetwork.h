@@ -2,7 +2,9 @@
 // An ad network for tests: it writes every call to `calls`, lets the test raise any
 // of its events, and with failAtOnce reports preloads and shows as failed from
 // inside the call, as the null network does (failPreloadsAtOnce, failShowsAtOnce:
-// only that half).
+// only that half). `reply`, when set, is called with each preload or show call after
+// that, so a test can have the network answer from inside the call.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,7 @@ class ScriptedAdNetwork : public Oskavel::Ads::Api::IAdNetwork {
   bool failAtOnce = false;
   bool failPreloadsAtOnce = false;
   bool failShowsAtOnce = false;
+  std::function<void(const std::string& call)> reply;
 
   MessageEvent onBannerAdLoaded, onBannerAdError;
   MessageEvent onInterstitialAdAvailable, onInterstitialAdShow, onInterstitialAdHide, onInterstitialAdShowFailed,
@@ -77,10 +80,12 @@ class ScriptedAdNetwork : public Oskavel::Ads::Api::IAdNetwork {
   void Preload(const std::string& call, MessageEvent& failure) {
     calls.push_back(call);
     if (failAtOnce || failPreloadsAtOnce) failure.Raise("Scripted");
+    if (reply) reply(call);
   }
   void Show(const std::string& call, MessageEvent& failure) {
     calls.push_back(call);
     if (failAtOnce || failShowsAtOnce) failure.Raise("Scripted");
+    if (reply) reply(call);
   }
 };
 

@@ -316,6 +316,69 @@ TEST_F(SingleAdvertisementHandlerTest, ListenersOnANetworkThatOutlivesTheHandler
   EXPECT_EQ(network->calls, Strings{});
 }
 
+TEST_F(SingleAdvertisementHandlerTest, ACallbackMayReleaseTheHandlerThatOwnsTheNetwork) {
+  // The network answers from inside the handler's call, and the callback drops the
+  // last reference to the handler, which alone holds the network.
+  struct Row {
+    const char* name;
+    std::function<void(ScriptedAdNetwork&)> script;
+    std::function<void(Handler&, const NotificationCallback& release)> call;
+  };
+  auto closeAtOnce = [](ScriptedAdNetwork& n) {
+    n.reply = [&n](const std::string& call) {
+      if (call.rfind("ShowInterstitialAd", 0) == 0) n.onInterstitialAdHide.Raise("x");
+      if (call.rfind("ShowRewardedVideoAds", 0) == 0) {
+        n.onRewardedVideoAdResultComplete.Raise("x");
+        n.onRewardedVideoAdHide.Raise("x");
+      }
+    };
+  };
+  const Row rows[] = {
+      {"interstitial show failure", [](ScriptedAdNetwork& n) { n.failShowsAtOnce = true; },
+       [](Handler& h, const NotificationCallback& r) { h.ShowInterstitialAd("menu", nullptr, r); }},
+      {"rewarded show failure", [](ScriptedAdNetwork& n) { n.failShowsAtOnce = true; },
+       [](Handler& h, const NotificationCallback& r) { h.ShowRewardedVideoAd("shop", nullptr, nullptr, r); }},
+      {"interstitial load failure", [](ScriptedAdNetwork& n) { n.failPreloadsAtOnce = true; },
+       [](Handler& h, const NotificationCallback& r) {
+         h.ShowInterstitialAd("menu", nullptr, r);
+         h.PreloadInterstitialAd();
+       }},
+      {"rewarded load failure", [](ScriptedAdNetwork& n) { n.failPreloadsAtOnce = true; },
+       [](Handler& h, const NotificationCallback& r) {
+         h.ShowRewardedVideoAd("shop", nullptr, nullptr, r);
+         h.PreloadRewardedVideoAd();
+       }},
+      {"interstitial close", closeAtOnce,
+       [](Handler& h, const NotificationCallback& r) { h.ShowInterstitialAd("menu", r, nullptr); }},
+      {"rewarded completion", closeAtOnce,
+       [](Handler& h, const NotificationCallback& r) { h.ShowRewardedVideoAd("shop", r, nullptr, nullptr); }},
+      {"rewarded close", closeAtOnce,
+       [](Handler& h, const NotificationCallback& r) { h.ShowRewardedVideoAd("shop", nullptr, r, nullptr); }},
+  };
+  for (const auto& row : rows) {
+    std::weak_ptr<ScriptedAdNetwork> watch;
+    std::unique_ptr<Handler> handler;
+    {
+      auto network = std::make_shared<ScriptedAdNetwork>();
+      watch = network;
+      handler = Make(network);
+      row.script(*network);
+    }
+    Handler* target = handler.get();
+    int released = 0;
+    bool networkAliveAfterRelease = false;
+    auto release = NotificationCallback::Function([&] {
+      ++released;
+      handler.reset();
+      networkAliveAfterRelease = !watch.expired();
+    });
+    row.call(*target, release);
+    EXPECT_EQ(released, 1) << row.name;
+    EXPECT_TRUE(networkAliveAfterRelease) << row.name << ": the listener still needs it";
+    EXPECT_TRUE(watch.expired()) << row.name << ": and then it goes";
+  }
+}
+
 TEST_F(SingleAdvertisementHandlerTest, NeedsAFactoryThatGivesANetwork) {
   try {
     Handler handler(nullptr);
