@@ -1,5 +1,6 @@
 #pragma once
-// An ad network for tests: it writes every call to `calls`, lets the test raise any
+// An ad network for tests: it writes every call to `calls` (a tagged call with its tag
+// in quotes, so `Show("")` is told apart from `Show()`), lets the test raise any
 // of its events, and with failAtOnce reports preloads and shows as failed from
 // inside the call, as the null network does (failPreloadsAtOnce, failShowsAtOnce:
 // only that half). `reply`, when set, is called with each preload or show call after
@@ -35,22 +36,22 @@ class ScriptedAdNetwork : public Oskavel::Ads::Api::IAdNetwork {
 
   void PreloadInterstitialAd() override { Preload("PreloadInterstitialAd()", onInterstitialAdFetchFailed); }
   void PreloadInterstitialAd(const std::string& tag) override {
-    Preload("PreloadInterstitialAd(" + tag + ")", onInterstitialAdFetchFailed);
+    Preload("PreloadInterstitialAd(\"" + tag + "\")", onInterstitialAdFetchFailed);
   }
   void ShowInterstitialAd() override { Show("ShowInterstitialAd()", onInterstitialAdShowFailed); }
   void ShowInterstitialAd(const std::string& tag) override {
-    Show("ShowInterstitialAd(" + tag + ")", onInterstitialAdShowFailed);
+    Show("ShowInterstitialAd(\"" + tag + "\")", onInterstitialAdShowFailed);
   }
   bool IsInterstitialAdAvailable() const override { return false; }
   bool IsInterstitialAdAvailable(const std::string&) const override { return false; }
 
   void PreloadRewardedVideoAd() override { Preload("PreloadRewardedVideoAd()", onRewardedVideoAdFetchFailed); }
   void PreloadRewardedVideoAd(const std::string& tag) override {
-    Preload("PreloadRewardedVideoAd(" + tag + ")", onRewardedVideoAdFetchFailed);
+    Preload("PreloadRewardedVideoAd(\"" + tag + "\")", onRewardedVideoAdFetchFailed);
   }
   void ShowRewardedVideoAds() override { Show("ShowRewardedVideoAds()", onRewardedVideoAdShowFailed); }
   void ShowRewardedVideoAds(const std::string& tag) override {
-    Show("ShowRewardedVideoAds(" + tag + ")", onRewardedVideoAdShowFailed);
+    Show("ShowRewardedVideoAds(\"" + tag + "\")", onRewardedVideoAdShowFailed);
   }
   bool IsRewardedVideoAvailable() const override { return false; }
   bool IsRewardedVideoAvailable(const std::string&) const override { return false; }

@@ -170,7 +170,7 @@ TEST_F(SingleAdvertisementHandlerTest, FailedLoadsAreRetriedFiveTimesBetweenTagg
     auto handler = Make(network);
     auto callsSince = [&](std::size_t from) { return Strings(network->calls.begin() + static_cast<long>(from), network->calls.end()); };
     const std::string untaggedPreload = kind.preloadCall + "()";
-    const std::string menuPreload = kind.preloadCall + "(menu)";
+    const std::string menuPreload = kind.preloadCall + R"(("menu"))";
 
     // The next preload runs the open request's fetch-failure listener six times:
     // the failure and five retries, re-entered from the retries.
@@ -189,7 +189,7 @@ TEST_F(SingleAdvertisementHandlerTest, FailedLoadsAreRetriedFiveTimesBetweenTagg
 
     // A tagged request resets it, and its retries name its placement.
     kind.showTagged(*handler, "menu", Note("third"));
-    EXPECT_EQ(network->calls.back(), kind.showCall + "(menu)") << kind.name;
+    EXPECT_EQ(network->calls.back(), kind.showCall + R"(("menu"))") << kind.name;
     mark = network->calls.size();
     kind.preload(*handler);
     EXPECT_EQ(Take(), Strings(6, "third")) << kind.name;
@@ -246,7 +246,7 @@ TEST_F(SingleAdvertisementHandlerTest, AClosedRequestAnswersNothingMore) {
   network->onRewardedVideoAdShowFailed.Raise("x");
   network->onRewardedVideoAdFetchFailed.Raise("x");
   EXPECT_EQ(Take(), (Strings{"B succes", "B closed"}));
-  EXPECT_EQ(network->calls, Strings{"PreloadRewardedVideoAd(shop)"});
+  EXPECT_EQ(network->calls, Strings{R"(PreloadRewardedVideoAd("shop"))"});
 }
 
 TEST_F(SingleAdvertisementHandlerTest, AnOpenRequestIsEndedOnlyByItsOwnKindsEvents) {
@@ -285,10 +285,11 @@ TEST_F(SingleAdvertisementHandlerTest, PreloadsAndBannersGoStraightToTheNetwork)
   };
   const Row rows[] = {
       {[](Handler& h) { h.PreloadInterstitialAd(); }, "PreloadInterstitialAd()"},
-      {[](Handler& h) { h.PreloadInterstitialAd("menu"); }, "PreloadInterstitialAd(menu)"},
+      {[](Handler& h) { h.PreloadInterstitialAd("menu"); }, R"(PreloadInterstitialAd("menu"))"},
       {[](Handler& h) { h.PreloadInterstitialAd(""); }, "PreloadInterstitialAd()"},
       {[](Handler& h) { h.PreloadRewardedVideoAd(); }, "PreloadRewardedVideoAd()"},
-      {[](Handler& h) { h.PreloadRewardedVideoAd("shop"); }, "PreloadRewardedVideoAd(shop)"},
+      {[](Handler& h) { h.PreloadRewardedVideoAd("shop"); }, R"(PreloadRewardedVideoAd("shop"))"},
+      {[](Handler& h) { h.PreloadRewardedVideoAd(""); }, "PreloadRewardedVideoAd()"},
       {[](Handler& h) { h.ShowBannerAd(); }, "ShowBannerAd()"},
       {[](Handler& h) { h.HideBannerAd(); }, "HideBannerAd()"},
   };
