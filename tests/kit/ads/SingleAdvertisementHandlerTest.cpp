@@ -199,6 +199,29 @@ TEST_F(SingleAdvertisementHandlerTest, FailedLoadsAreRetriedFiveTimesBetweenTagg
   }
 }
 
+TEST_F(SingleAdvertisementHandlerTest, ATaggedShowResetsTheCounterAfterTheNetworkCall) {
+  for (const Kind& kind : Kinds()) {
+    auto network = std::make_shared<ScriptedAdNetwork>();
+    network->failPreloadsAtOnce = true;
+    auto handler = Make(network);
+    // The tagged show reports a load failure from inside the call, and the retries
+    // that follow use up the counter before the call returns.
+    const std::string taggedShow = kind.showCall + R"(("menu"))";
+    network->reply = [n = network.get(), taggedShow](const std::string& call) {
+      if (call != taggedShow) return;
+      n->onInterstitialAdFetchFailed.Raise("x");
+      n->onRewardedVideoAdFetchFailed.Raise("x");
+    };
+    kind.showTagged(*handler, "menu", Note("tagged"));
+    EXPECT_EQ(Take(), Strings(6, "tagged")) << kind.name;
+
+    // The reset came after: a later request gets its five retries.
+    kind.showUntagged(*handler, Note("later"));
+    kind.preload(*handler);
+    EXPECT_EQ(Take(), Strings(6, "later")) << kind.name;
+  }
+}
+
 TEST_F(SingleAdvertisementHandlerTest, RequestsThatFailedToShowAnswerNothingMore) {
   for (const Kind& kind : Kinds()) {
     auto network = std::make_shared<ScriptedAdNetwork>();

@@ -173,6 +173,16 @@ class FaultyFound : public Faulty<FaultyFound> {
 };
 class FaultyWoken : public Faulty<FaultyWoken> {};
 
+// Placed in a scene on an inactive object.
+class Dormant : public Singleton<Dormant> {
+ public:
+  using Singleton::WillBeDestroyed;
+  int inis = 0;
+
+ protected:
+  void Ini() override { ++inis; }
+};
+
 class NotASingleton : public platform::Component {};
 
 template <class T>
@@ -354,6 +364,31 @@ TEST_F(SingletonTest, ThreePresentAndNoneRecordedKeepsTheFirstAndDestroysTheOthe
   EXPECT_EQ(AllOf<Unrecorded>(), std::vector<Unrecorded*>{all[0]});
   EXPECT_EQ(Unrecorded::GetInstance(), all[0]);
   EXPECT_EQ(all[0]->inis, 1);
+}
+
+TEST_F(SingletonTest, AnInactiveCopyIsNoCandidateAndRemovesItselfWhenItWakes) {
+  platform::TypeRegistry::Global().Register<Dormant>();
+  engine.WriteScene("Dormant", R"({ "objects": [
+    { "name": "Asleep", "active": false, "components": [ {"type": "Dormant"} ] }
+  ]})");
+  ASSERT_TRUE(engine->Scenes().LoadNow("Dormant"));
+  auto asleep = AllOf<Dormant>();
+  ASSERT_EQ(asleep.size(), 1u);
+
+  Dormant* made = Dormant::Instance();
+  ASSERT_NE(made, nullptr);
+  EXPECT_NE(made, asleep[0]);
+  EXPECT_EQ(made->Object().Name(), "Dormant");
+  EXPECT_EQ(made->inis, 1);
+  EXPECT_EQ(asleep[0]->inis, 0);
+  EXPECT_FALSE(asleep[0]->WillBeDestroyed());
+
+  SceneObject sleeper = asleep[0]->Object();
+  sleeper.SetActive(true);
+  EXPECT_TRUE(asleep[0]->WillBeDestroyed());
+  engine->Step();
+  EXPECT_FALSE(sleeper.Exists());
+  EXPECT_EQ(Dormant::Instance(), made);
 }
 
 TEST_F(SingletonTest, TemplateWithoutTheComponentLeavesNoInstanceAndTheNextCallTriesAgain) {
