@@ -18,18 +18,23 @@ using Common::MessageEvent;
 using Common::MessageEventSource;
 using Common::NotificationCallback;
 
-// A listener is only ever called from inside its source's Raise, and a request's
-// listener holds the network while it runs, so the raw source pointers in the records
-// below are valid whenever a listener uses them, even when a callback has released the
-// handler that owned the network. Each record is kept alive by its own subscriptions.
+// A listener is only ever called from inside its source's Raise, and it holds the
+// network while it runs, so the raw source pointers in the records below are valid
+// whenever a listener uses them, even when a callback has released the handler that
+// owned the network. A listener that runs after the network has gone (an earlier
+// listener of the same raise released it) does nothing. Each record is kept alive by
+// its own subscriptions.
 
 // Re-raises the first occurrence of one network event as the handler's event.
 struct SingleAdvertisementHandler::Forwarding {
   std::weak_ptr<SingleAdvertisementHandler> owner;
   MessageEvent SingleAdvertisementHandler::*target;
   MessageEventSource* source;
+  std::weak_ptr<const void> network;
 
   void Listener(const std::string& message) {
+    const auto keep = network.lock();
+    if (!keep) return;
     if (auto handler = owner.lock()) ((*handler).*target).Raise(message);
     source->Unsubscribe(MessageCallback::Bind<&Forwarding::Listener>(this));
   }
@@ -53,8 +58,8 @@ struct SingleAdvertisementHandler::InterstitialRequest {
   // Unsubscribes only after the retry, so a network that fails at once re-enters
   // this listener; the counter, raised before each retry, ends the chain.
   void FetchFailureListener(const std::string&) {
-    if (ended) return;
     const auto keep = network.lock();
+    if (ended || !keep) return;
     onFailed();
     if (auto handler = owner.lock(); !ended && handler && handler->_interstitialFetchRetryCounter < RetryTimes) {
       ++handler->_interstitialFetchRetryCounter;
@@ -64,15 +69,15 @@ struct SingleAdvertisementHandler::InterstitialRequest {
   }
 
   void ShowFailureListener(const std::string&) {
-    if (ended) return;
     const auto keep = network.lock();
+    if (ended || !keep) return;
     End();
     onFailed();
   }
 
   void CloseListener(const std::string&) {
-    if (ended) return;
     const auto keep = network.lock();
+    if (ended || !keep) return;
     End();
     onClosed();
     if (auto handler = owner.lock()) handler->PreloadInterstitialAd(tag);
@@ -101,8 +106,8 @@ struct SingleAdvertisementHandler::RewardedVideoRequest {
   bool ended = false;
 
   void FetchFailureListener(const std::string&) {
-    if (ended) return;
     const auto keep = network.lock();
+    if (ended || !keep) return;
     onFailed();
     if (auto handler = owner.lock(); !ended && handler && handler->_rewardedVideoFetchRetryCounter < RetryTimes) {
       ++handler->_rewardedVideoFetchRetryCounter;
@@ -112,22 +117,22 @@ struct SingleAdvertisementHandler::RewardedVideoRequest {
   }
 
   void ShowFailureListener(const std::string&) {
-    if (ended) return;
     const auto keep = network.lock();
+    if (ended || !keep) return;
     End();
     onFailed();
   }
 
   void CompletionListener(const std::string&) {
-    if (ended) return;
     const auto keep = network.lock();
+    if (ended || !keep) return;
     resultComplete->Unsubscribe(MessageCallback::Bind<&RewardedVideoRequest::CompletionListener>(this));
     onSucces();
   }
 
   void CloseListener(const std::string&) {
-    if (ended) return;
     const auto keep = network.lock();
+    if (ended || !keep) return;
     End();
     onClosed();
     if (auto handler = owner.lock()) handler->PreloadRewardedVideoAd(tag);
@@ -259,7 +264,7 @@ void SingleAdvertisementHandler::PreloadRewardedVideoAd(const std::string& tag) 
 
 void SingleAdvertisementHandler::Forward(MessageEventSource& source,
                                          MessageEvent SingleAdvertisementHandler::*target) {
-  auto record = std::make_shared<Forwarding>(Forwarding{_self, target, &source});
+  auto record = std::make_shared<Forwarding>(Forwarding{_self, target, &source, _bannerAd});
   source.Subscribe(MessageCallback::Bind<&Forwarding::Listener>(record));
 }
 

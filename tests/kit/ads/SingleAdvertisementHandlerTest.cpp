@@ -403,6 +403,32 @@ TEST_F(SingleAdvertisementHandlerTest, ACallbackMayReleaseTheHandlerThatOwnsTheN
   }
 }
 
+TEST_F(SingleAdvertisementHandlerTest, ASubscriberMayReleaseTheHandlerWhileTheNetworkRaisesOnItsOwn) {
+  // The network raises by itself (as a real one reports a show), and a subscriber of
+  // the handler's event drops the last reference to the handler, which alone holds
+  // the network; an open request of the same event comes after it in that raise.
+  std::weak_ptr<ScriptedAdNetwork> watch;
+  std::unique_ptr<Handler> handler;
+  ScriptedAdNetwork* network = nullptr;
+  {
+    auto owned = std::make_shared<ScriptedAdNetwork>();
+    watch = owned;
+    network = owned.get();
+    handler = Make(owned);
+  }
+  handler->ShowInterstitialAd(Note("closed"), Note("failed"));
+  bool networkAliveAfterRelease = false;
+  handler->OnInterstitialAdShowFailed().Subscribe(MessageCallback::Function([&](const std::string&) {
+    handler.reset();
+    networkAliveAfterRelease = !watch.expired();
+  }));
+  network->onInterstitialAdShowFailed.Raise("x");
+  EXPECT_TRUE(networkAliveAfterRelease);
+  EXPECT_TRUE(watch.expired());
+  // The request went with the network before its turn came.
+  EXPECT_EQ(Take(), Strings{});
+}
+
 TEST_F(SingleAdvertisementHandlerTest, NeedsAFactoryThatGivesANetwork) {
   try {
     Handler handler(nullptr);
