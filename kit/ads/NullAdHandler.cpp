@@ -15,8 +15,12 @@ void NullAdHandler::ShowInterstitialAd(const std::string&, const NotificationCal
   onFailed();
 }
 
-void NullAdHandler::ShowRewardedVideoAd(const NotificationCallback&, const NotificationCallback&,
-                                        const NotificationCallback&) {}
+// Answers like the tagged form, so that a caller waiting for an answer gets one.
+void NullAdHandler::ShowRewardedVideoAd(const NotificationCallback&, const NotificationCallback& onClosed,
+                                        const NotificationCallback& onFailed) {
+  onClosed();
+  onFailed();
+}
 
 void NullAdHandler::ShowRewardedVideoAd(const std::string&, const NotificationCallback&,
                                         const NotificationCallback& onClosed, const NotificationCallback& onFailed) {

@@ -16,10 +16,9 @@ class NullAdHandler : public IAdHandler {
   void ShowInterstitialAd(const NotificationCallback& onClosed, const NotificationCallback& onFailed) override;
   void ShowInterstitialAd(const std::string& tag, const NotificationCallback& onClosed,
                           const NotificationCallback& onFailed) override;
-  // Does nothing at all; only the tagged form calls back.
+  // Both call onClosed, then onFailed; never onSucces.
   void ShowRewardedVideoAd(const NotificationCallback& onSucces, const NotificationCallback& onClosed,
                            const NotificationCallback& onFailed) override;
-  // Calls onClosed, then onFailed; never onSucces.
   void ShowRewardedVideoAd(const std::string& tag, const NotificationCallback& onSucces,
                            const NotificationCallback& onClosed, const NotificationCallback& onFailed) override;
   void ShowBannerAd() override;

@@ -18,36 +18,50 @@ using Common::MessageEvent;
 using Common::MessageEventSource;
 using Common::NotificationCallback;
 
-// A listener is only ever called from inside its source's Raise, so the raw source
-// pointers in the records below are valid whenever a listener uses them. Each record
-// is kept alive by its own subscriptions.
+// A listener is only ever called from inside its source's Raise, and it holds the
+// network while it runs, so the raw source pointers in the records below are valid
+// whenever a listener uses them, even when a callback has released the handler that
+// owned the network. A listener that runs after the network has gone (an earlier
+// listener of the same raise released it) does nothing. Each record is kept alive by
+// its own subscriptions.
 
 // Re-raises the first occurrence of one network event as the handler's event.
 struct SingleAdvertisementHandler::Forwarding {
   std::weak_ptr<SingleAdvertisementHandler> owner;
   MessageEvent SingleAdvertisementHandler::*target;
   MessageEventSource* source;
+  std::weak_ptr<const void> network;
 
   void Listener(const std::string& message) {
+    const auto keep = network.lock();
+    if (!keep) return;
     if (auto handler = owner.lock()) ((*handler).*target).Raise(message);
     source->Unsubscribe(MessageCallback::Bind<&Forwarding::Listener>(this));
   }
 };
 
+// A request answers its caller once: its first show failure or close ends it, and
+// ending removes all of its listeners before the caller is called back, so neither
+// later events nor a caller that asks again from inside its callback reach it again.
+// Only load failures are answered while it is open, once per failure and retry.
 struct SingleAdvertisementHandler::InterstitialRequest {
   NotificationCallback onFailed;
   std::weak_ptr<SingleAdvertisementHandler> owner;
+  std::weak_ptr<Api::IInterstitialAd> network;
   std::string tag;
   MessageEventSource* fetchFailed = nullptr;
   MessageEventSource* showFailed = nullptr;
   NotificationCallback onClosed;
   MessageEventSource* hide = nullptr;
+  bool ended = false;
 
   // Unsubscribes only after the retry, so a network that fails at once re-enters
   // this listener; the counter, raised before each retry, ends the chain.
   void FetchFailureListener(const std::string&) {
+    const auto keep = network.lock();
+    if (ended || !keep) return;
     onFailed();
-    if (auto handler = owner.lock(); handler && handler->_interstitialFetchRetryCounter < RetryTimes) {
+    if (auto handler = owner.lock(); !ended && handler && handler->_interstitialFetchRetryCounter < RetryTimes) {
       ++handler->_interstitialFetchRetryCounter;
       handler->PreloadInterstitialAd(tag);
     }
@@ -55,20 +69,33 @@ struct SingleAdvertisementHandler::InterstitialRequest {
   }
 
   void ShowFailureListener(const std::string&) {
+    const auto keep = network.lock();
+    if (ended || !keep) return;
+    End();
     onFailed();
-    showFailed->Unsubscribe(MessageCallback::Bind<&InterstitialRequest::ShowFailureListener>(this));
   }
 
   void CloseListener(const std::string&) {
+    const auto keep = network.lock();
+    if (ended || !keep) return;
+    End();
     onClosed();
     if (auto handler = owner.lock()) handler->PreloadInterstitialAd(tag);
+  }
+
+  void End() {
+    ended = true;
+    fetchFailed->Unsubscribe(MessageCallback::Bind<&InterstitialRequest::FetchFailureListener>(this));
+    showFailed->Unsubscribe(MessageCallback::Bind<&InterstitialRequest::ShowFailureListener>(this));
     hide->Unsubscribe(MessageCallback::Bind<&InterstitialRequest::CloseListener>(this));
   }
 };
 
+// As above; the reward is reported while the request is open and does not end it.
 struct SingleAdvertisementHandler::RewardedVideoRequest {
   NotificationCallback onFailed;
   std::weak_ptr<SingleAdvertisementHandler> owner;
+  std::weak_ptr<Api::IRewardedVideoAd> network;
   std::string tag;
   MessageEventSource* fetchFailed = nullptr;
   MessageEventSource* showFailed = nullptr;
@@ -76,10 +103,13 @@ struct SingleAdvertisementHandler::RewardedVideoRequest {
   MessageEventSource* resultComplete = nullptr;
   NotificationCallback onClosed;
   MessageEventSource* hide = nullptr;
+  bool ended = false;
 
   void FetchFailureListener(const std::string&) {
+    const auto keep = network.lock();
+    if (ended || !keep) return;
     onFailed();
-    if (auto handler = owner.lock(); handler && handler->_rewardedVideoFetchRetryCounter < RetryTimes) {
+    if (auto handler = owner.lock(); !ended && handler && handler->_rewardedVideoFetchRetryCounter < RetryTimes) {
       ++handler->_rewardedVideoFetchRetryCounter;
       handler->PreloadRewardedVideoAd(tag);
     }
@@ -87,18 +117,32 @@ struct SingleAdvertisementHandler::RewardedVideoRequest {
   }
 
   void ShowFailureListener(const std::string&) {
+    const auto keep = network.lock();
+    if (ended || !keep) return;
+    End();
     onFailed();
-    showFailed->Unsubscribe(MessageCallback::Bind<&RewardedVideoRequest::ShowFailureListener>(this));
   }
 
   void CompletionListener(const std::string&) {
-    onSucces();
+    const auto keep = network.lock();
+    if (ended || !keep) return;
     resultComplete->Unsubscribe(MessageCallback::Bind<&RewardedVideoRequest::CompletionListener>(this));
+    onSucces();
   }
 
   void CloseListener(const std::string&) {
+    const auto keep = network.lock();
+    if (ended || !keep) return;
+    End();
     onClosed();
     if (auto handler = owner.lock()) handler->PreloadRewardedVideoAd(tag);
+  }
+
+  void End() {
+    ended = true;
+    fetchFailed->Unsubscribe(MessageCallback::Bind<&RewardedVideoRequest::FetchFailureListener>(this));
+    showFailed->Unsubscribe(MessageCallback::Bind<&RewardedVideoRequest::ShowFailureListener>(this));
+    resultComplete->Unsubscribe(MessageCallback::Bind<&RewardedVideoRequest::CompletionListener>(this));
     hide->Unsubscribe(MessageCallback::Bind<&RewardedVideoRequest::CloseListener>(this));
   }
 };
@@ -137,6 +181,7 @@ void SingleAdvertisementHandler::ShowInterstitialAd(const std::string& tag, cons
   auto request = std::make_shared<InterstitialRequest>();
   request->onFailed = onFailed;
   request->owner = _self;
+  request->network = _interstitialAd;
   request->tag = tag;
   request->fetchFailed = &_interstitialAd->OnInterstitialAdFetchFailed();
   request->showFailed = &_interstitialAd->OnInterstitialAdShowFailed();
@@ -147,12 +192,15 @@ void SingleAdvertisementHandler::ShowInterstitialAd(const std::string& tag, cons
   request->showFailed->Subscribe(MessageCallback::Bind<&InterstitialRequest::ShowFailureListener>(request));
   request->hide->Subscribe(MessageCallback::Bind<&InterstitialRequest::CloseListener>(request));
 
+  // A callback may release this handler from inside the network's call.
+  const std::weak_ptr<SingleAdvertisementHandler> alive = _self;
+  const auto network = _interstitialAd;
   if (tag.empty()) {
-    _interstitialAd->ShowInterstitialAd();
+    network->ShowInterstitialAd();
     return;
   }
-  _interstitialAd->ShowInterstitialAd(tag);
-  _interstitialFetchRetryCounter = 0;
+  network->ShowInterstitialAd(tag);
+  if (!alive.expired()) _interstitialFetchRetryCounter = 0;
 }
 
 void SingleAdvertisementHandler::ShowRewardedVideoAd(const NotificationCallback& onSucces,
@@ -167,6 +215,7 @@ void SingleAdvertisementHandler::ShowRewardedVideoAd(const std::string& tag, con
   auto request = std::make_shared<RewardedVideoRequest>();
   request->onFailed = onFailed;
   request->owner = _self;
+  request->network = _rewardedVideoAd;
   request->tag = tag;
   request->fetchFailed = &_rewardedVideoAd->OnRewardedVideoAdFetchFailed();
   request->showFailed = &_rewardedVideoAd->OnRewardedVideoAdShowFailed();
@@ -180,36 +229,42 @@ void SingleAdvertisementHandler::ShowRewardedVideoAd(const std::string& tag, con
   request->resultComplete->Subscribe(MessageCallback::Bind<&RewardedVideoRequest::CompletionListener>(request));
   request->hide->Subscribe(MessageCallback::Bind<&RewardedVideoRequest::CloseListener>(request));
 
+  const std::weak_ptr<SingleAdvertisementHandler> alive = _self;
+  const auto network = _rewardedVideoAd;
   if (tag.empty()) {
-    _rewardedVideoAd->ShowRewardedVideoAds();
+    network->ShowRewardedVideoAds();
     return;
   }
-  _rewardedVideoAd->ShowRewardedVideoAds(tag);
-  _rewardedVideoFetchRetryCounter = 0;
+  network->ShowRewardedVideoAds(tag);
+  if (!alive.expired()) _rewardedVideoFetchRetryCounter = 0;
 }
 
-void SingleAdvertisementHandler::ShowBannerAd() { _bannerAd->ShowBannerAd(); }
-void SingleAdvertisementHandler::HideBannerAd() { _bannerAd->HideBannerAd(); }
+// Each network call below runs on a copy of the network pointer, so that the network
+// outlives its own call when a callback releases the handler meanwhile.
+void SingleAdvertisementHandler::ShowBannerAd() { std::shared_ptr(_bannerAd)->ShowBannerAd(); }
+void SingleAdvertisementHandler::HideBannerAd() { std::shared_ptr(_bannerAd)->HideBannerAd(); }
 void SingleAdvertisementHandler::PreloadInterstitialAd() { PreloadInterstitialAd(std::string()); }
 void SingleAdvertisementHandler::PreloadRewardedVideoAd() { PreloadRewardedVideoAd(std::string()); }
 
 void SingleAdvertisementHandler::PreloadInterstitialAd(const std::string& tag) {
+  const auto network = _interstitialAd;
   if (tag.empty())
-    _interstitialAd->PreloadInterstitialAd();
+    network->PreloadInterstitialAd();
   else
-    _interstitialAd->PreloadInterstitialAd(tag);
+    network->PreloadInterstitialAd(tag);
 }
 
 void SingleAdvertisementHandler::PreloadRewardedVideoAd(const std::string& tag) {
+  const auto network = _rewardedVideoAd;
   if (tag.empty())
-    _rewardedVideoAd->PreloadRewardedVideoAd();
+    network->PreloadRewardedVideoAd();
   else
-    _rewardedVideoAd->PreloadRewardedVideoAd(tag);
+    network->PreloadRewardedVideoAd(tag);
 }
 
 void SingleAdvertisementHandler::Forward(MessageEventSource& source,
                                          MessageEvent SingleAdvertisementHandler::*target) {
-  auto record = std::make_shared<Forwarding>(Forwarding{_self, target, &source});
+  auto record = std::make_shared<Forwarding>(Forwarding{_self, target, &source, _bannerAd});
   source.Subscribe(MessageCallback::Bind<&Forwarding::Listener>(record));
 }
 

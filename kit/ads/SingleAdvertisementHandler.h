@@ -16,11 +16,12 @@ namespace Oskavel::Ads::Impl {
 // rewarded videos.
 //
 // Each show request subscribes its own listeners to the network's failure, close
-// (and completion) events; each listener answers one event and then unsubscribes
-// only itself, so a listener left over from an earlier request also answers the
-// next event of its kind. A failed load is retried from the fetch-failure listener
-// at most RetryTimes times per kind, counted since the last tagged show request of
-// that kind. The network's events are re-raised as the handler's own, but only
+// (and completion) events. The request's first show failure or close ends it: all
+// of its listeners go before its caller is called back, so it answers onFailed or
+// onClosed once and later events of its kind reach only newer requests. While it is
+// open, each load failure is reported to onFailed and retried from the fetch-failure
+// listener, at most RetryTimes times per kind, counted since the last tagged show
+// request of that kind. The network's events are re-raised as the handler's own, but only
 // their first occurrence: each forwarding listener unsubscribes itself after use.
 //
 // Networks may raise events from inside the call that causes them; listeners are

@@ -1,9 +1,11 @@
 #pragma once
 #include <atomic>
 #include <concepts>
+#include <exception>
 #include <mutex>
 #include <string>
 #include <typeinfo>
+#include <utility>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -26,7 +28,9 @@ namespace Oskavel::Common {
 //
 // A derived class that overrides Awake must call Singleton::Awake() first and stop when
 // WillBeDestroyed() is then true. One-time set-up goes into Ini, which runs once per
-// object, woken, found or made.
+// object, woken, found or made. An Ini that throws leaves no instance: Instance()
+// passes the error on (an object it made for the call goes again), and the next call
+// tries again; an object whose Ini failed on waking is set up by the next call.
 //
 // Call from the main thread, or from other threads while the main thread leaves the
 // scene alone: instanceLock makes racing first calls make one instance, and no caller
@@ -148,34 +152,58 @@ class Singleton : public platform::Component {
 
     const std::string name = platform::SimpleTypeName(typeid(S));
     const std::string path = "Singleton/" + name;
-    if (platform::Prefab pattern = engine.Resources().Load(path)) {
-      platform::SceneObject made = platform::SceneObject::Instantiate(pattern);
-      // An S that woke has recorded itself; one that did not (inactive) is found here.
-      if (!instance && made)
-        if (S* s = made.GetComponentInChildren<S>(true)) instance = s;
-      if (!instance) {
-        platform::Log::Write("Singleton: template '" + path + "' carries no " + name);
-        if (made) {
-          made.SetActive(false);  // made for nothing: it must not start either
-          platform::SceneObject::Destroy(made);
+    platform::SceneObject made;
+    IniFailure() = nullptr;
+    try {
+      if (platform::Prefab pattern = engine.Resources().Load(path)) {
+        made = platform::SceneObject::Instantiate(pattern);
+        // The engine reports an error of a wake and goes on; this call must fail.
+        if (IniFailure()) std::rethrow_exception(std::exchange(IniFailure(), nullptr));
+        // An S that woke has recorded itself; one that did not (inactive) is found here.
+        if (!instance && made)
+          if (S* s = made.GetComponentInChildren<S>(true)) instance = s;
+        if (!instance) {
+          platform::Log::Write("Singleton: template '" + path + "' carries no " + name);
+          Unmake(made);
+          return nullptr;
         }
-        return nullptr;
+      } else {
+        made = platform::SceneObject::Create(name);
+        S* added = made.AddComponent<S>();
+        if (IniFailure()) std::rethrow_exception(std::exchange(IniFailure(), nullptr));
+        if (!instance) instance = added;
       }
-    } else {
-      S* added = platform::SceneObject::Create(name).AddComponent<S>();
-      if (!instance) instance = added;
+      S* s = instance.Get();
+      Settle(*s);
+      return s;
+    } catch (...) {
+      instance = nullptr;
+      Unmake(made);
+      throw;
     }
-    S* s = instance.Get();
-    Settle(*s);
-    return s;
+  }
+
+  // An object made for nothing must not start either.
+  static void Unmake(platform::SceneObject made) {
+    if (!made) return;
+    made.SetActive(false);
+    platform::SceneObject::Destroy(made);
   }
 
   // Ini once, then keep. initialised is set first so that an Ini that asks for the
-  // instance, or fails, does not run again.
+  // instance does not run again. An Ini that fails was not run: the object is not the
+  // instance, and the error is also kept for a FindOrMake that made the object.
   static void Settle(Singleton& s) {
     if (!s.initialised) {
       s.initialised = true;
-      s.Ini();
+      try {
+        s.Ini();
+      } catch (...) {
+        s.initialised = false;
+        if (instance == static_cast<S*>(&s)) instance = nullptr;
+        IniFailure() = std::current_exception();
+        throw;
+      }
     }
     if (keepAcrossScenes) platform::SceneObject::DontDestroyOnLoad(s.Object());
   }
@@ -201,6 +229,12 @@ class Singleton : public platform::Component {
   // The instance as other threads may see it; cleared when that component is freed.
   static inline std::atomic<Singleton*> published{nullptr};
   static inline thread_local bool holdsLock = false;
+  // The error of the last failed Ini on this thread (a function's local: GCC 12 cannot
+  // have two thread_local members of a class template that need construction).
+  static std::exception_ptr& IniFailure() {
+    thread_local std::exception_ptr failure;
+    return failure;
+  }
 
   bool initialised = false;
   bool willDestroy = false;

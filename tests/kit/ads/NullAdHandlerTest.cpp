@@ -33,7 +33,10 @@ TEST(NullAdHandlerTest, AnswersShowRequestsAtOnceAndRaisesNoEvent) {
        [&](NullAdHandler& h) { h.ShowRewardedVideoAd("", note("succes"), note("closed"), note("failed")); },
        {"closed", "failed"}},
       {"untagged rewarded video",
-       [&](NullAdHandler& h) { h.ShowRewardedVideoAd(note("succes"), note("closed"), note("failed")); }, {}},
+       [&](NullAdHandler& h) { h.ShowRewardedVideoAd(note("succes"), note("closed"), note("failed")); },
+       {"closed", "failed"}},
+      {"tagged rewarded video", [&](NullAdHandler& h) { h.ShowRewardedVideoAd("shop", nullptr, note("closed"), nullptr); },
+       {"closed"}},
       {"no callbacks at all", [&](NullAdHandler& h) { h.ShowRewardedVideoAd("shop", nullptr, nullptr, nullptr); }, {}},
       {"banners and preloads",
        [&](NullAdHandler& h) {

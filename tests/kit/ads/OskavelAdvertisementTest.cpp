@@ -19,7 +19,8 @@ using Oskavel::Common::NotificationCallback;
 using Strings = std::vector<std::string>;
 using Callbacks = std::vector<NotificationCallback>;
 
-// Notes each call with its tag and keeps the callbacks it was given.
+// Notes each call, a tagged one with its tag in quotes (so an empty tag is told apart
+// from none), and keeps the callbacks it was given.
 class SpyAdHandler : public NullAdHandler {
  public:
   void ShowInterstitialAd(const NotificationCallback& c, const NotificationCallback& f) override {
@@ -27,7 +28,7 @@ class SpyAdHandler : public NullAdHandler {
   }
   void ShowInterstitialAd(const std::string& tag, const NotificationCallback& c,
                           const NotificationCallback& f) override {
-    Note("ShowInterstitialAd(" + tag + ")", {c, f});
+    Note("ShowInterstitialAd(\"" + tag + "\")", {c, f});
   }
   void ShowRewardedVideoAd(const NotificationCallback& s, const NotificationCallback& c,
                            const NotificationCallback& f) override {
@@ -35,7 +36,7 @@ class SpyAdHandler : public NullAdHandler {
   }
   void ShowRewardedVideoAd(const std::string& tag, const NotificationCallback& s, const NotificationCallback& c,
                            const NotificationCallback& f) override {
-    Note("ShowRewardedVideoAd(" + tag + ")", {s, c, f});
+    Note("ShowRewardedVideoAd(\"" + tag + "\")", {s, c, f});
   }
   void ShowBannerAd() override { Note("ShowBannerAd()", {}); }
   void HideBannerAd() override { Note("HideBannerAd()", {}); }
@@ -65,11 +66,12 @@ TEST(OskavelAdvertisementTest, PassesEveryCallThroughWithItsTagAndCallbacks) {
   };
   const Row rows[] = {
       {[&](auto& x) { x.ShowInterstitialAd(a, b); }, "ShowInterstitialAd()", {a, b}},
-      {[&](auto& x) { x.ShowInterstitialAd("menu", a, b); }, "ShowInterstitialAd(menu)", {a, b}},
-      {[&](auto& x) { x.ShowInterstitialAd("", a, b); }, "ShowInterstitialAd()", {a, b}},
+      {[&](auto& x) { x.ShowInterstitialAd("menu", a, b); }, R"(ShowInterstitialAd("menu"))", {a, b}},
+      {[&](auto& x) { x.ShowInterstitialAd("", a, b); }, R"(ShowInterstitialAd(""))", {a, b}},
       {[&](auto& x) { x.ShowRewardedVideoAd(a, b, c); }, "ShowRewardedVideoAd()", {a, b, c}},
-      {[&](auto& x) { x.ShowRewardedVideoAd("shop", a, b, c); }, "ShowRewardedVideoAd(shop)", {a, b, c}},
-      {[&](auto& x) { x.ShowRewardedVideoAd("shop", nullptr, nullptr, nullptr); }, "ShowRewardedVideoAd(shop)",
+      {[&](auto& x) { x.ShowRewardedVideoAd("shop", a, b, c); }, R"(ShowRewardedVideoAd("shop"))", {a, b, c}},
+      {[&](auto& x) { x.ShowRewardedVideoAd("", a, b, c); }, R"(ShowRewardedVideoAd(""))", {a, b, c}},
+      {[&](auto& x) { x.ShowRewardedVideoAd("shop", nullptr, nullptr, nullptr); }, R"(ShowRewardedVideoAd("shop"))",
        {nullptr, nullptr, nullptr}},
       {[&](auto& x) { x.ShowBannerAd(); }, "ShowBannerAd()", {}},
       {[&](auto& x) { x.HideBannerAd(); }, "HideBannerAd()", {}},

@@ -1,7 +1,11 @@
 #pragma once
-// An ad network for tests: it writes every call to `calls`, lets the test raise any
+// An ad network for tests: it writes every call to `calls` (a tagged call with its tag
+// in quotes, so `Show("")` is told apart from `Show()`), lets the test raise any
 // of its events, and with failAtOnce reports preloads and shows as failed from
-// inside the call, as the null network does.
+// inside the call, as the null network does (failPreloadsAtOnce, failShowsAtOnce:
+// only that half). `reply`, when set, is called with each preload or show call after
+// that, so a test can have the network answer from inside the call.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,6 +22,9 @@ class ScriptedAdNetwork : public Oskavel::Ads::Api::IAdNetwork {
  public:
   std::vector<std::string> calls;
   bool failAtOnce = false;
+  bool failPreloadsAtOnce = false;
+  bool failShowsAtOnce = false;
+  std::function<void(const std::string& call)> reply;
 
   MessageEvent onBannerAdLoaded, onBannerAdError;
   MessageEvent onInterstitialAdAvailable, onInterstitialAdShow, onInterstitialAdHide, onInterstitialAdShowFailed,
@@ -27,24 +34,24 @@ class ScriptedAdNetwork : public Oskavel::Ads::Api::IAdNetwork {
 
   std::string Identifier() const override { return "Scripted"; }
 
-  void PreloadInterstitialAd() override { Call("PreloadInterstitialAd()", onInterstitialAdFetchFailed); }
+  void PreloadInterstitialAd() override { Preload("PreloadInterstitialAd()", onInterstitialAdFetchFailed); }
   void PreloadInterstitialAd(const std::string& tag) override {
-    Call("PreloadInterstitialAd(" + tag + ")", onInterstitialAdFetchFailed);
+    Preload("PreloadInterstitialAd(\"" + tag + "\")", onInterstitialAdFetchFailed);
   }
-  void ShowInterstitialAd() override { Call("ShowInterstitialAd()", onInterstitialAdShowFailed); }
+  void ShowInterstitialAd() override { Show("ShowInterstitialAd()", onInterstitialAdShowFailed); }
   void ShowInterstitialAd(const std::string& tag) override {
-    Call("ShowInterstitialAd(" + tag + ")", onInterstitialAdShowFailed);
+    Show("ShowInterstitialAd(\"" + tag + "\")", onInterstitialAdShowFailed);
   }
   bool IsInterstitialAdAvailable() const override { return false; }
   bool IsInterstitialAdAvailable(const std::string&) const override { return false; }
 
-  void PreloadRewardedVideoAd() override { Call("PreloadRewardedVideoAd()", onRewardedVideoAdFetchFailed); }
+  void PreloadRewardedVideoAd() override { Preload("PreloadRewardedVideoAd()", onRewardedVideoAdFetchFailed); }
   void PreloadRewardedVideoAd(const std::string& tag) override {
-    Call("PreloadRewardedVideoAd(" + tag + ")", onRewardedVideoAdFetchFailed);
+    Preload("PreloadRewardedVideoAd(\"" + tag + "\")", onRewardedVideoAdFetchFailed);
   }
-  void ShowRewardedVideoAds() override { Call("ShowRewardedVideoAds()", onRewardedVideoAdShowFailed); }
+  void ShowRewardedVideoAds() override { Show("ShowRewardedVideoAds()", onRewardedVideoAdShowFailed); }
   void ShowRewardedVideoAds(const std::string& tag) override {
-    Call("ShowRewardedVideoAds(" + tag + ")", onRewardedVideoAdShowFailed);
+    Show("ShowRewardedVideoAds(\"" + tag + "\")", onRewardedVideoAdShowFailed);
   }
   bool IsRewardedVideoAvailable() const override { return false; }
   bool IsRewardedVideoAvailable(const std::string&) const override { return false; }
@@ -71,9 +78,15 @@ class ScriptedAdNetwork : public Oskavel::Ads::Api::IAdNetwork {
   MessageEventSource& OnRewardedVideoAdResultComplete() override { return onRewardedVideoAdResultComplete; }
 
  private:
-  void Call(const std::string& call, MessageEvent& failure) {
+  void Preload(const std::string& call, MessageEvent& failure) {
     calls.push_back(call);
-    if (failAtOnce) failure.Raise("Scripted");
+    if (failAtOnce || failPreloadsAtOnce) failure.Raise("Scripted");
+    if (reply) reply(call);
+  }
+  void Show(const std::string& call, MessageEvent& failure) {
+    calls.push_back(call);
+    if (failAtOnce || failShowsAtOnce) failure.Raise("Scripted");
+    if (reply) reply(call);
   }
 };
 

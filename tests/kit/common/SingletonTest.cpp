@@ -5,10 +5,12 @@
 #include <atomic>
 #include <chrono>
 #include <exception>
+#include <stdexcept>
 #include <future>
 #include <latch>
 #include <string>
 #include <thread>
+#include <type_traits>
 #include <vector>
 
 #include "platform/scene/SceneManager.h"
@@ -133,6 +135,52 @@ class Raced : public Singleton<Raced> {
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
     ready = true;
   }
+};
+
+// Its Ini fails while `failures` is above 0. Each test below uses its own class.
+template <class S>
+class Faulty : public Singleton<S> {
+ public:
+  static bool LockIsFree() {
+    return std::async(std::launch::async, [] {
+             if (!Singleton<S>::instanceLock.try_lock()) return false;
+             Singleton<S>::instanceLock.unlock();
+             return true;
+           })
+        .get();
+  }
+  static inline int failures = 0;
+  int inis = 0;
+
+ protected:
+  void Ini() override {
+    if (failures > 0) {
+      --failures;
+      throw std::runtime_error("cannot set up");
+    }
+    ++inis;
+  }
+};
+
+// Made on a new object, from an active template, from an inactive one; found in the
+// scene without having woken as the instance; woken in the scene.
+class FaultyMade : public Faulty<FaultyMade> {};
+class FaultyTemplated : public Faulty<FaultyTemplated> {};
+class FaultyAsleep : public Faulty<FaultyAsleep> {};
+class FaultyFound : public Faulty<FaultyFound> {
+ protected:
+  void Awake() override {}
+};
+class FaultyWoken : public Faulty<FaultyWoken> {};
+
+// Placed in a scene on an inactive object.
+class Dormant : public Singleton<Dormant> {
+ public:
+  using Singleton::WillBeDestroyed;
+  int inis = 0;
+
+ protected:
+  void Ini() override { ++inis; }
 };
 
 class NotASingleton : public platform::Component {};
@@ -318,6 +366,31 @@ TEST_F(SingletonTest, ThreePresentAndNoneRecordedKeepsTheFirstAndDestroysTheOthe
   EXPECT_EQ(all[0]->inis, 1);
 }
 
+TEST_F(SingletonTest, AnInactiveCopyIsNoCandidateAndRemovesItselfWhenItWakes) {
+  platform::TypeRegistry::Global().Register<Dormant>();
+  engine.WriteScene("Dormant", R"({ "objects": [
+    { "name": "Asleep", "active": false, "components": [ {"type": "Dormant"} ] }
+  ]})");
+  ASSERT_TRUE(engine->Scenes().LoadNow("Dormant"));
+  auto asleep = AllOf<Dormant>();
+  ASSERT_EQ(asleep.size(), 1u);
+
+  Dormant* made = Dormant::Instance();
+  ASSERT_NE(made, nullptr);
+  EXPECT_NE(made, asleep[0]);
+  EXPECT_EQ(made->Object().Name(), "Dormant");
+  EXPECT_EQ(made->inis, 1);
+  EXPECT_EQ(asleep[0]->inis, 0);
+  EXPECT_FALSE(asleep[0]->WillBeDestroyed());
+
+  SceneObject sleeper = asleep[0]->Object();
+  sleeper.SetActive(true);
+  EXPECT_TRUE(asleep[0]->WillBeDestroyed());
+  engine->Step();
+  EXPECT_FALSE(sleeper.Exists());
+  EXPECT_EQ(Dormant::Instance(), made);
+}
+
 TEST_F(SingletonTest, TemplateWithoutTheComponentLeavesNoInstanceAndTheNextCallTriesAgain) {
   AddTemplate("Singleton/Hollow", R"({ "name": "Decoy", "components": [ {"type": "Probe", "label": "decoy"} ] })");
   ASSERT_TRUE(engine->Scenes().LoadNow("Empty"));
@@ -352,6 +425,79 @@ TEST_F(SingletonTest, ErrorWhileMakingTheInstanceReachesTheCallerWithTheLockRele
   ASSERT_NE(made, nullptr);
   EXPECT_FALSE(made->lockFreeDuringIni);  // the next call did take the lock
   EXPECT_TRUE(Broken::LockIsFree());
+}
+
+// A failed Ini leaves no instance, reaches the caller, and the next call tries again:
+// on a fresh object when the failed one was made for the call, else on the same one.
+template <class S>
+class SingletonIniFailureTest : public SingletonTest {
+ protected:
+  static constexpr bool kMadeForTheCall = !std::is_same_v<S, FaultyFound>;
+
+  void Open() {
+    auto& types = platform::TypeRegistry::Global();
+    types.Register<S>();
+    const std::string name = platform::SimpleTypeName(typeid(S));
+    if constexpr (std::is_same_v<S, FaultyTemplated>)
+      AddTemplate("Singleton/" + name, R"({ "name": "T", "components": [ {"type": "FaultyTemplated"} ] })");
+    if constexpr (std::is_same_v<S, FaultyAsleep>)
+      AddTemplate("Singleton/" + name,
+                  R"({ "name": "T", "active": false, "components": [ {"type": "FaultyAsleep"} ] })");
+    if constexpr (kMadeForTheCall) {
+      ASSERT_TRUE(engine->Scenes().LoadNow("Empty"));
+    } else {
+      engine.WriteScene("Placed", R"({ "objects": [ { "name": "Placed", "components": [ {"type": ")" + name +
+                                      R"("} ] } ]})");
+      ASSERT_TRUE(engine->Scenes().LoadNow("Placed"));
+    }
+  }
+};
+
+using FaultyKinds = ::testing::Types<FaultyMade, FaultyTemplated, FaultyAsleep, FaultyFound>;
+TYPED_TEST_SUITE(SingletonIniFailureTest, FaultyKinds);
+
+TYPED_TEST(SingletonIniFailureTest, AFailedIniReachesTheCallerPublishesNothingAndTheNextCallTriesAgain) {
+  using S = TypeParam;
+  S::failures = 1;
+  this->Open();
+  std::vector<S*> before = AllOf<S>();
+
+  try {
+    S::Instance();
+    ADD_FAILURE() << "no error";
+  } catch (const std::runtime_error& e) {
+    EXPECT_STREQ(e.what(), "cannot set up");
+  }
+  EXPECT_EQ(S::UnSafeInstance(), nullptr);
+  EXPECT_TRUE(S::LockIsFree());
+  this->engine->Step();
+  // A copy made for the failed call does not stay behind; one found is left alone.
+  EXPECT_EQ(AllOf<S>(), before);
+
+  S* s = S::Instance();
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->inis, 1);
+  EXPECT_EQ(S::UnSafeInstance(), s);
+  EXPECT_EQ(S::Instance(), s);
+  EXPECT_EQ(AllOf<S>().size(), 1u);
+  if (!this->kMadeForTheCall) {
+    EXPECT_EQ(std::vector<S*>{s}, before);
+  }
+}
+
+TEST_F(SingletonTest, AnObjectWhoseIniFailedOnWakingIsNoInstanceAndTheNextCallSetsItUp) {
+  platform::TypeRegistry::Global().Register<FaultyWoken>();
+  engine.WriteScene("Placed", R"({ "objects": [ { "name": "Placed", "components": [ {"type": "FaultyWoken"} ] } ]})");
+  FaultyWoken::failures = 1;
+  std::size_t mark = platform::Log::Mark();
+  ASSERT_TRUE(engine->Scenes().LoadNow("Placed"));
+  EXPECT_EQ(platform::Log::LinesSince(mark), std::vector<std::string>{"Error in FaultyWoken.Awake on 'Placed': cannot set up"});
+  EXPECT_EQ(FaultyWoken::UnSafeInstance(), nullptr);
+
+  auto placed = AllOf<FaultyWoken>();
+  ASSERT_EQ(placed.size(), 1u);
+  EXPECT_EQ(FaultyWoken::Instance(), placed[0]);
+  EXPECT_EQ(placed[0]->inis, 1);
 }
 
 TEST_F(SingletonTest, IniMayAskForTheInstanceWhetherWokenOrMade) {

@@ -1,5 +1,6 @@
 #pragma once
-// An ad handler that notes interstitial requests, and keeps their callbacks.
+// An ad handler that notes interstitial requests (a tagged one with its tag in quotes,
+// so an empty tag is told apart from none), and keeps their callbacks.
 #include <string>
 
 #include "kit/ads/NullAdHandler.h"
@@ -16,7 +17,7 @@ class JournalAdHandler : public Oskavel::Ads::Api::NullAdHandler {
   }
   void ShowInterstitialAd(const std::string& tag, const NotificationCallback& onClosed,
                           const NotificationCallback& onFailed) override {
-    Note("ShowInterstitialAd(" + tag + ")", onClosed, onFailed);
+    Note("ShowInterstitialAd(\"" + tag + "\")", onClosed, onFailed);
   }
 
   NotificationCallback onClosed, onFailed;

@@ -1,5 +1,7 @@
 #pragma once
-// A loading screen that keeps the services it was given and notes every request.
+// A loading screen that keeps the services it was given and notes every request;
+// `onInit`, when set, runs at the end of Init.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -18,6 +20,7 @@ class JournalLoadingScreen : public Oskavel::LoadingScreen::Api::ILoadingScreen 
     sceneLoader = std::move(loader);
     adHandler = std::move(ads);
     analyticsHandler = std::move(analytics);
+    if (onInit) onInit();
   }
   void LoadSceneWithoutLoadingScreen(const std::string& name) override {
     journal.push_back("LoadSceneWithoutLoadingScreen " + name);
@@ -33,6 +36,7 @@ class JournalLoadingScreen : public Oskavel::LoadingScreen::Api::ILoadingScreen 
 
   float progress = 0;
   int inits = 0;
+  std::function<void()> onInit;
   std::shared_ptr<Oskavel::LoadingScreen::Api::ISceneLoader> sceneLoader;
   std::shared_ptr<Oskavel::Ads::Api::IAdHandler> adHandler;
   std::shared_ptr<Oskavel::Analytics::Api::IAnalyticsHandler> analyticsHandler;

@@ -106,6 +106,21 @@ TEST_F(LoadingScreenHandlerTest, EachRegisteredScreenGetsTheSameServicesAndTheLa
   EXPECT_TRUE(journal.empty());
 }
 
+TEST_F(LoadingScreenHandlerTest, TheNewScreenIsTheCurrentOneWhenItsInitRuns) {
+  auto first = std::make_shared<JournalLoadingScreen>();
+  auto second = std::make_shared<JournalLoadingScreen>();
+  handler.SetLoadingScreenInstance(first);
+  std::shared_ptr<Oskavel::LoadingScreen::Api::ILoadingScreen> seen;
+  second->onInit = [&] {
+    seen = handler.LoadingScreen();
+    handler.ShowLoadingScreen();
+  };
+  handler.SetLoadingScreenInstance(second);
+  EXPECT_EQ(seen, second);
+  EXPECT_EQ(second->journal, Journal{"ShowLoadingScreen"});
+  EXPECT_TRUE(first->journal.empty());
+}
+
 TEST_F(LoadingScreenHandlerTest, AbsentScreensAndServicesAreRefused) {
   EXPECT_THROW(handler.LoadSceneAndShowLoadingScreen("Home", true), Oskavel::Common::NullReferenceError);
 

@@ -49,6 +49,32 @@ TEST_F(NullLoadingScreenTest, EveryLoadAsksForAnInterstitialThenReportsThenLoads
   }
 }
 
+TEST_F(NullLoadingScreenTest, EveryPlaceholderHandsTheAdHandlerTheSameTwoCallbacksThatDoNothing) {
+  screen.LoadSceneWithoutLoadingScreen("Home");
+  const auto closed = adHandler->onClosed;
+  const auto failed = adHandler->onFailed;
+  ASSERT_TRUE(closed);
+  ASSERT_TRUE(failed);
+  EXPECT_FALSE(closed == failed);
+
+  NullLoadingScreen other;
+  other.Init(sceneLoader, adHandler, analytics);
+  const std::function<void()> loads[] = {
+      [&] { screen.LoadSceneAndShowLoadingScreen("Home", true); },
+      [&] { other.LoadSceneWithoutLoadingScreen("Home"); },
+      [&] { other.LoadSceneAndShowLoadingScreen("Home", false); },
+  };
+  for (const auto& load : loads) {
+    load();
+    EXPECT_TRUE(adHandler->onClosed == closed);
+    EXPECT_TRUE(adHandler->onFailed == failed);
+  }
+  journal.clear();
+  closed();
+  failed();
+  EXPECT_TRUE(journal.empty());
+}
+
 TEST_F(NullLoadingScreenTest, ScreenOperationsDoNothing) {
   screen.ShowFakeLoadingScreen(3, true);
   screen.ShowLoadingScreen();
