@@ -16,6 +16,8 @@
 #include "game/core/SwitchSceneCS.h"
 #include "game/core/tempVar.h"
 #include "game/levels/CutttingControl.h"
+#include "game/levels/PhotoThumbnail.h"
+#include "game/levels/PillowDecor.h"
 #include "game/levels/SimpleDragManager.h"
 #include "game/levels/StechManager.h"
 #include "platform/reflect/TypeRegistry.h"
@@ -42,6 +44,8 @@ void RegisterGameTypes() {
   r.Register<DragObj>();
   r.Register<ObjManager>();
   r.Register<SortingLayerOrder>();
+  r.Register<PillowDecor>();
+  r.Register<PhotoThumbnail>();
 }
 
 }  // namespace game

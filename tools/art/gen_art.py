@@ -27,6 +27,8 @@ except ImportError:
 import sewing  # noqa: E402
 
 MODULES.append(sewing)
+import decorate  # noqa: E402
+MODULES.append(decorate)
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "art")
 
