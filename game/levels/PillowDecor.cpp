@@ -139,6 +139,8 @@ void PillowDecor::FromDone() {
   Play(Panel3, "PanelOut");
   if (DoneBtn) DoneBtn.SetActive(false);
   if (SceneObject next = ModeNextButton()) next.SetActive(true);
+  // The finished pillow takes the middle of the picture (a pillow without the state stays).
+  Play(Pillow, "Centre");
 
   platform::Log::Write("Objs Count: " + std::to_string(CommonManager::objCount));
   platform::Log::Write("Pillow Sprite: " + Text(CommonManager::pillowSprs));
