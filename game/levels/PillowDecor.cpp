@@ -13,6 +13,7 @@
 #include "platform/services/capture/CaptureService.h"
 #include "platform/services/capture/ScreenCapture.h"
 #include "platform/settings/StoredSettings.h"
+#include "platform/time/Time.h"
 
 using platform::SceneObject;
 using EM = ExtensionMethods;
@@ -45,9 +46,13 @@ void PillowDecor::Reflect(platform::TypeBuilder<PillowDecor>& t) {
       .Field("pillowSprs", &PillowDecor::pillowSprs)
       .Field("flash", &PillowDecor::flash)
       .Field("thumbnail", &PillowDecor::thumbnail)
+      .Field("hint", &PillowDecor::hint)
+      .Field("hintDelay", &PillowDecor::hintDelay)
       .Field("pillowId", &PillowDecor::pillowId)
       .Field("Count", &PillowDecor::Count)
       .Field("Pos", &PillowDecor::Pos)
+      .Field("isFinished", &PillowDecor::isFinished)
+      .Field("idleTime", &PillowDecor::idleTime)
       .Op("selectPanel3Pros", &PillowDecor::selectPanel3Pros)
       .Op("beginDrag", &PillowDecor::beginDrag)
       .Op("onDrag", &PillowDecor::onDrag)
@@ -74,12 +79,26 @@ void PillowDecor::Start() {
   }
 }
 
+void PillowDecor::Update() {
+  if (isFinished || !hint) return;
+  if (RunObj && RunObj.ActiveSelf()) {  // a drag under way is not idle
+    idleTime = 0;
+    return;
+  }
+  idleTime += platform::Time::deltaTime();
+  if (idleTime < hintDelay) return;
+  idleTime = 0;
+  auto* a = hint.GetComponent<platform::Animator>();
+  if (a && a->CurrentStateName() != "Hint") a->Play("Hint");
+}
+
 void PillowDecor::Play(const SceneObject& obj, const std::string& state) const {
   if (!obj) return;
   if (auto* a = obj.GetComponent<platform::Animator>()) a->Play(state);
 }
 
 void PillowDecor::selectPanel3Pros(int n) {
+  idleTime = 0;
   Play(Panel3, "PanelIn");
   for (const auto& list : Btns)
     if (list) list.SetActive(false);
@@ -88,6 +107,7 @@ void PillowDecor::selectPanel3Pros(int n) {
 }
 
 void PillowDecor::beginDrag(SceneObject obj) {
+  idleTime = 0;
   if (!RunObj) return;
   if (obj) EM::SetSprite(RunObj, EM::GetSprite(obj), kCopyRatio);
   Pos = EM::GetPosition(RunObj);
@@ -99,6 +119,7 @@ void PillowDecor::onDrag() {
 }
 
 void PillowDecor::EndDrag() {
+  idleTime = 0;
   if (!RunObj) return;
   if (Pillow && ObjParent && RunObj.ActiveSelf() && EM::getDistance(RunObj, Pillow) < kDropDistance) {
     if (Count >= kMaxProps) {
@@ -133,6 +154,8 @@ SceneObject PillowDecor::ModeNextButton() const {
 }
 
 void PillowDecor::FromDone() {
+  isFinished = true;
+  Play(hint, "Off");
   CommonManager::objCount = Count;
   if (camBtn) camBtn.SetActive(true);
   Play(Panel2, "Panel2Out");

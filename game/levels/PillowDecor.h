@@ -23,6 +23,7 @@ class PillowDecor : public platform::Component {
  public:
   static void Reflect(platform::TypeBuilder<PillowDecor>& t);
   void Start() override;
+  void Update() override;
 
   void selectPanel3Pros(int n);
   void beginDrag(platform::SceneObject obj);
@@ -49,10 +50,16 @@ class PillowDecor : public platform::Component {
   // What tells the player the picture was taken: a white flash (animator "Flash") and a
   // thumbnail that flies to a corner (animator "Fly", a PhotoThumbnail inside).
   platform::SceneObject flash, thumbnail;
+  // The hint hand (animator states "Hint" and "Off"): shown again after hintDelay seconds
+  // without a drag while the pillow is being decorated.
+  platform::SceneObject hint;
+  float hintDelay = 4;
 
   int pillowId = 1;
   int Count = 0;
   platform::Vec3 Pos;
+  bool isFinished = false;
+  float idleTime = 0;
 
  private:
   // The next button of the current mode, or none for another mode.

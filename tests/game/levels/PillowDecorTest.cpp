@@ -117,6 +117,21 @@ TEST_F(PillowDecorTest, TheTabsSwitchBetweenTheTwoLists) {
   EXPECT_FALSE(Active("Ornaments"));
 }
 
+TEST_F(PillowDecorTest, TheHintHandComesBackAfterFourSecondsWithoutADragUntilDone) {
+  ASSERT_TRUE(Play(Start()));
+  EXPECT_EQ(State("Hint"), "Hint");
+  ASSERT_TRUE(Play(DropAt("Sticker2", {0, 0, 0})));
+  EXPECT_EQ(State("Hint"), "Off");
+  ASSERT_TRUE(Play("wait 3.8\n"));
+  EXPECT_EQ(State("Hint"), "Off");
+  ASSERT_TRUE(Play(List(1) + "wait 3.4\n"));  // 3.75 s since the tab
+  EXPECT_EQ(State("Hint"), "Off") << "opening a list is not idle";
+  ASSERT_TRUE(Play("wait 0.4\n"));
+  EXPECT_EQ(State("Hint"), "Hint");
+  ASSERT_TRUE(Play(Done() + "wait 5\n"));
+  EXPECT_EQ(State("Hint"), "Off") << "nothing is left to hint at";
+}
+
 TEST_F(PillowDecorTest, The101stPropIsRefusedAndNothingIsWrittenPastTheRecord) {
   ASSERT_TRUE(Play(Start() + "set value @PillowDecor.Count 99\n"));
   ASSERT_TRUE(Play(DropAt("Sticker1", {0, 0, 0})));
