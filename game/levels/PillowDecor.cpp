@@ -9,6 +9,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/media/Animator.h"
+#include "platform/media/ParticleSystem.h"
 #include "platform/reflect/TypeBuilder.h"
 #include "platform/services/capture/CaptureService.h"
 #include "platform/services/capture/ScreenCapture.h"
@@ -48,6 +49,7 @@ void PillowDecor::Reflect(platform::TypeBuilder<PillowDecor>& t) {
       .Field("thumbnail", &PillowDecor::thumbnail)
       .Field("hint", &PillowDecor::hint)
       .Field("hintDelay", &PillowDecor::hintDelay)
+      .Field("sparkle", &PillowDecor::sparkle)
       .Field("pillowId", &PillowDecor::pillowId)
       .Field("Count", &PillowDecor::Count)
       .Field("Pos", &PillowDecor::Pos)
@@ -108,8 +110,8 @@ void PillowDecor::selectPanel3Pros(int n) {
 
 void PillowDecor::beginDrag(SceneObject obj) {
   idleTime = 0;
-  if (!RunObj) return;
-  if (obj) EM::SetSprite(RunObj, EM::GetSprite(obj), kCopyRatio);
+  if (!RunObj || !obj) return;
+  EM::SetSprite(RunObj, EM::GetSprite(obj), kCopyRatio);
   Pos = EM::GetPosition(RunObj);
   RunObj.SetActive(true);
 }
@@ -135,6 +137,10 @@ void PillowDecor::EndDrag() {
       CommonManager::objSprs[static_cast<std::size_t>(Count)] = EM::GetSprite(copy);
       ++Count;
       if (settingMngr) settingMngr->DropSnd();
+      if (sparkle) {
+        EM::SetPosition(sparkle->Object(), copy);
+        sparkle->Play();
+      }
     }
   }
   RunnerHome();

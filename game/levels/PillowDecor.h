@@ -11,6 +11,7 @@ namespace platform {
 template <class T>
 class TypeBuilder;
 class ScreenCapture;
+class ParticleSystem;
 struct CaptureResult;
 }  // namespace platform
 class SettingsManager;
@@ -53,6 +54,8 @@ class PillowDecor : public platform::Component {
   // The hint hand (animator states "Hint" and "Off"): shown again after hintDelay seconds
   // without a drag while the pillow is being decorated.
   platform::SceneObject hint;
+  // Sparkles where a prop lands.
+  platform::Ref<platform::ParticleSystem> sparkle;
   float hintDelay = 4;
 
   int pillowId = 1;

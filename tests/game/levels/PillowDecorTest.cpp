@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/levels/PhotoThumbnail.h"
+#include "platform/media/ParticleSystem.h"
 #include "platform/settings/StoredSettings.h"
 #include "platform/ui/RectTransform.h"
 #include "tests/support/DecorateScene.h"
@@ -57,7 +58,9 @@ TEST_P(DropDistanceTest, OnlyADropCloserThanSixUnitsLeavesACopy) {
     EXPECT_EQ(SpriteOf("Design0"), "dec_sticker_3");
     EXPECT_EQ(Get<platform::RectTransform>("Design0").sizeDelta(), platform::Vec2(120, 120)) << "shown 20 % larger";
     EXPECT_NEAR((Pos("Design0") - Pos("Pillow")).x, GetParam().distance, 0.05f);
+    EXPECT_LT((Pos("Sparkle") - Pos("Design0")).Length(), 1e-3f);
   }
+  EXPECT_EQ(Get<platform::ParticleSystem>("Sparkle").IsPlaying(), placed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Distances, DropDistanceTest,
