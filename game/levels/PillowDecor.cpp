@@ -124,8 +124,8 @@ void PillowDecor::EndDrag() {
   idleTime = 0;
   if (!RunObj) return;
   if (Pillow && ObjParent && RunObj.ActiveSelf() && EM::getDistance(RunObj, Pillow) < kDropDistance) {
-    if (Count >= kMaxProps) {
-      // The design record is full: the prop glides home like any other miss.
+    if (Count < 0 || Count >= kMaxProps) {
+      // The design record is full: the prop goes home like any other miss.
       platform::Log::Write("PillowDecor: the pillow holds " + std::to_string(kMaxProps) + " props; this one goes back");
     } else {
       const platform::Sprite spr = EM::GetSprite(RunObj);
