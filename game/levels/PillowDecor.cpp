@@ -61,7 +61,8 @@ void PillowDecor::Reflect(platform::TypeBuilder<PillowDecor>& t) {
       .Op("EndDrag", &PillowDecor::EndDrag)
       .Op("FromDone", &PillowDecor::FromDone)
       .Op("MyCapture", &PillowDecor::MyCapture)
-      .Op("ResetCapture", &PillowDecor::ResetCapture);
+      .Op("ResetCapture", &PillowDecor::ResetCapture)
+      .Op("RunnerHome", &PillowDecor::RunnerHome);
 }
 
 void PillowDecor::Start() {
@@ -111,8 +112,10 @@ void PillowDecor::selectPanel3Pros(int n) {
 void PillowDecor::beginDrag(SceneObject obj) {
   idleTime = 0;
   if (!RunObj || !obj) return;
+  if (gliding_) RunnerHome();  // a new drag while the last miss still glides home
   EM::SetSprite(RunObj, EM::GetSprite(obj), kCopyRatio);
   Pos = EM::GetPosition(RunObj);
+  from_ = EM::GetPosition(obj);
   RunObj.SetActive(true);
 }
 
@@ -122,8 +125,8 @@ void PillowDecor::onDrag() {
 
 void PillowDecor::EndDrag() {
   idleTime = 0;
-  if (!RunObj) return;
-  if (Pillow && ObjParent && RunObj.ActiveSelf() && EM::getDistance(RunObj, Pillow) < kDropDistance) {
+  if (!RunObj || !RunObj.ActiveSelf() || gliding_) return;
+  if (Pillow && ObjParent && EM::getDistance(RunObj, Pillow) < kDropDistance) {
     if (Count < 0 || Count >= kMaxProps) {
       // The design record is full: the prop goes home like any other miss.
       platform::Log::Write("PillowDecor: the pillow holds " + std::to_string(kMaxProps) + " props; this one goes back");
@@ -141,14 +144,22 @@ void PillowDecor::EndDrag() {
         EM::SetPosition(sparkle->Object(), copy);
         sparkle->Play();
       }
+      RunnerHome();
+      return;
     }
   }
-  RunnerHome();
+  // A miss glides back to its place in the list, then rests hidden at home.
+  gliding_ = true;
+  EM::resetObjPos(RunObj, from_);
+  Invoke("RunnerHome", kGlideTime);
 }
 
 void PillowDecor::RunnerHome() {
+  CancelInvoke("RunnerHome");
+  gliding_ = false;
+  if (!RunObj) return;
+  EM::HideHand(RunObj);  // stops the glide
   EM::SetPosition(RunObj, Pos);
-  RunObj.SetActive(false);
 }
 
 SceneObject PillowDecor::ModeNextButton() const {

@@ -33,6 +33,8 @@ class PillowDecor : public platform::Component {
   void FromDone();
   void MyCapture();
   void ResetCapture();
+  // Ends a miss's glide home: the runner rests hidden at Pos.
+  void RunnerHome();
 
   // A drop closer than this (world units) to the pillow leaves a copy on it.
   static constexpr float kDropDistance = 6;
@@ -41,6 +43,8 @@ class PillowDecor : public platform::Component {
   // The runner and the copies show props this much larger than the lists (per cent).
   static constexpr float kCopyRatio = 120;
   static constexpr float kResetDelay = 0.3f;
+  // A missed prop glides home this long (the runner's move back).
+  static constexpr float kGlideTime = 0.3f;
   static constexpr int kShutterClip = 11;
 
   platform::Ref<platform::ScreenCapture> captureMngr;
@@ -69,5 +73,6 @@ class PillowDecor : public platform::Component {
   platform::SceneObject ModeNextButton() const;
   void Play(const platform::SceneObject& obj, const std::string& state) const;
   void Captured(const platform::CaptureResult& result);
-  void RunnerHome();
+  bool gliding_ = false;
+  platform::Vec3 from_;  // where the dragged prop sits in its list
 };

@@ -48,7 +48,17 @@ TEST_P(DropDistanceTest, OnlyADropCloserThanSixUnitsLeavesACopy) {
   EXPECT_EQ(Exists("Design0"), placed);
   EXPECT_EQ(Active("Done"), placed);
   EXPECT_EQ(static_cast<bool>(CommonManager::objSprs[0]), placed);
-  // The runner goes home either way; the prop in the list never moved.
+  // A miss glides back to the prop's place in the list first; either way the runner then
+  // rests hidden at home, and the prop in the list never moved.
+  EXPECT_EQ(Active("Runner"), !placed);
+  if (!placed) {
+    ASSERT_TRUE(Play("wait 0.2\n"));
+    const Vec3 slot = Pos("Sticker3");
+    const float left = (Pos("Runner") - slot).Length();
+    EXPECT_GT(left, 0.1f);
+    EXPECT_LT(left, 0.5f * GetParam().distance) << "on its way back to the list";
+    ASSERT_TRUE(Play("wait 0.15\n"));
+  }
   EXPECT_FALSE(Active("Runner"));
   EXPECT_LT((Pos("Runner") - home).Length(), 1e-4f);
   EXPECT_TRUE(Active("Sticker3"));
@@ -61,6 +71,21 @@ TEST_P(DropDistanceTest, OnlyADropCloserThanSixUnitsLeavesACopy) {
     EXPECT_LT((Pos("Sparkle") - Pos("Design0")).Length(), 1e-3f);
   }
   EXPECT_EQ(Get<platform::ParticleSystem>("Sparkle").IsPlaying(), placed);
+}
+
+TEST_F(PillowDecorTest, ANewDragWhileAMissGlidesHomeStartsFromHome) {
+  ASSERT_TRUE(Play(Start()));
+  const Vec3 home = Pos("Runner");
+  ASSERT_TRUE(Play("drag Sticker4 by -0.5,-3 steps 2\nframes 3\n"));
+  EXPECT_TRUE(Active("Runner")) << "still gliding";
+  ASSERT_TRUE(Play(DropAt("Sticker5", {0, 0, 0})));
+  EXPECT_EQ(Decor().Count, 1);
+  EXPECT_EQ(SpriteOf("Design0"), "dec_sticker_5");
+  EXPECT_LT((Decor().Pos - home).Length(), 1e-4f);
+  EXPECT_FALSE(Active("Runner"));
+  ASSERT_TRUE(Play("wait 0.5\n"));
+  EXPECT_LT((Pos("Runner") - home).Length(), 1e-4f) << "the old glide does not come back";
+  EXPECT_FALSE(Active("Runner"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Distances, DropDistanceTest,
@@ -147,6 +172,8 @@ TEST_F(PillowDecorTest, The101stPropIsRefusedAndNothingIsWrittenPastTheRecord) {
   EXPECT_FALSE(Exists("Design100"));
   EXPECT_EQ(CommonManager::objSprs[99].Name(), "dec_sticker_1");
   EXPECT_EQ(CommonManager::objPos[99], last);
+  EXPECT_TRUE(Active("Runner")) << "it glides back like a miss";
+  ASSERT_TRUE(Play("wait 0.35\n"));
   EXPECT_FALSE(Active("Runner"));
   EXPECT_EQ(LogCount("PillowDecor: the pillow holds 100 props"), 1);
 
