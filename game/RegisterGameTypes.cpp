@@ -34,6 +34,8 @@
 #include "game/levels/FightCast.h"
 #include "game/levels/FightManager.h"
 #include "game/levels/MoneyManager.h"
+#include "game/levels/PhotoThumbnail.h"
+#include "game/levels/PillowDecor.h"
 #include "game/levels/SimpleDragManager.h"
 #include "game/levels/SpaManager.h"
 #include "game/levels/StechManager.h"
@@ -83,6 +85,8 @@ void RegisterGameTypes() {
   r.Register<SpaManager>();
   r.Register<CharacterPicture>();
   r.Register<FightCast>();
+  r.Register<PillowDecor>();
+  r.Register<PhotoThumbnail>();
 }
 
 }  // namespace game

@@ -45,6 +45,8 @@ MODULES.append(__import__("spa"))
 import fight  # noqa: E402
 
 MODULES.append(fight)
+import decorate  # noqa: E402
+MODULES.append(decorate)
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "art")
 

@@ -195,10 +195,18 @@ def video_listener():
 
 def next_buttons(story_scene, pos):
     def nb(name, oid, scene):
+        if scene == "Modes":
+            click = [{"target": SETTINGS, "component": "SwitchSceneCS", "op": "LoadLevel", "arg": scene}]
+            extra = []
+        else:
+            # The next story level comes behind the loading screen, with the capped interstitial.
+            click = [{"target": SETTINGS, "component": "SettingsManager", "op": "BtnClickSnd"},
+                     {"component": "SwitchScene", "op": "LoadLevelWithLoadingScreenAndAd", "arg": scene}]
+            extra = [{"type": "SwitchScene"}]
         return obj(name, pos, [
             rt((150, 150)), img("ui_next"),
-            {"type": "Button", "onClick": [{"target": SETTINGS, "component": "SwitchSceneCS", "op": "LoadLevel",
-                                            "arg": scene}]},
+            {"type": "Button", "onClick": click},
+        ] + extra + [
             animator([{"name": "Arrive", "clip": "button_pop_in", "next": "Wobble"},
                       {"name": "Wobble", "clip": "button_wobble", "loop": True}], "Arrive"),
         ], oid=oid, active=False)

@@ -101,6 +101,7 @@ CaptureResult CaptureService::CaptureNow() {
   }
   r.ok = true;
   r.file = file;
+  r.rgba = std::make_shared<const std::vector<std::uint8_t>>(std::move(px));
   Log::Write("Screen capture saved: " + file.string());
   return r;
 }

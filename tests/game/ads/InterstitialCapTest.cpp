@@ -130,8 +130,8 @@ TEST_F(InterstitialCapTest, NoAdOverTheSceneThePlayerIsStillIn) {
   EXPECT_FALSE(PlayToTheEnd());
   EXPECT_TRUE(Logged("Interstitial held back: no new scene behind the loading screen"));
 
-  // A level that is still being made: the load fails and the player stays.
-  EXPECT_FALSE(LoadWithAd("Decorate", 1010));
+  // A scene that cannot be loaded: the load fails and the player stays.
+  EXPECT_FALSE(LoadWithAd("NoSuchScene", 1010));
   EXPECT_TRUE(Logged("Interstitial held back: no new scene behind the loading screen"));
   EXPECT_TRUE(LoadWithAd("Sewing", 1020)) << "the interstitial was kept for a real break";
 }

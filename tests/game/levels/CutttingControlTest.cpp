@@ -198,11 +198,7 @@ TEST_P(EndingTest, TheFourthStitchFinishesThePillowAndTheModesNextButtonLeadsOn)
   EXPECT_TRUE(Active("NextButtons"));
   EXPECT_TRUE(Active(std::string("NextButtons/") + GetParam().shown));
   EXPECT_FALSE(Active(std::string("NextButtons/") + GetParam().hidden));
-  // The mode menu exists; the next story scene may not yet: the engine says so and the
-  // level stays.
-  std::string after = std::string(GetParam().leadsTo) == "Modes"
-                          ? "expect scene Modes\n"
-                          : std::string("expect log \"") + GetParam().leadsTo + "\"\nexpect scene Sewing\n";
+  std::string after = std::string("expect scene ") + GetParam().leadsTo + "\n";
   ASSERT_TRUE(Play(std::string("tap NextButtons/") + GetParam().shown + "\nwait 0.5\n" + after));
 }
 

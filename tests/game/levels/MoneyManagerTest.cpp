@@ -87,9 +87,9 @@ struct Miss {
 };
 void PrintTo(const Miss& m, std::ostream* os) { *os << m.name; }
 
-class DropDistanceTest : public MoneyManagerTest, public ::testing::WithParamInterface<Miss> {};
+class MoneyDropDistanceTest : public MoneyManagerTest, public ::testing::WithParamInterface<Miss> {};
 
-TEST_P(DropDistanceTest, OnlyADropWithinOneUnitOfThePlaceLands) {
+TEST_P(MoneyDropDistanceTest, OnlyADropWithinOneUnitOfThePlaceLands) {
   ASSERT_TRUE(Play(kStart));
   const Vec3 home = Pos(Piece(4));
   const Vec3 at = Pos("PurseMouth") - Vec3(GetParam().fromMouth, 0, 0);
@@ -104,7 +104,7 @@ TEST_P(DropDistanceTest, OnlyADropWithinOneUnitOfThePlaceLands) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Distances, DropDistanceTest,
+INSTANTIATE_TEST_SUITE_P(Distances, MoneyDropDistanceTest,
                          ::testing::Values(Miss{"OnTheMouth", 0, true}, Miss{"JustInside", 0.9f, true},
                                            Miss{"JustOutside", 1.1f, false}, Miss{"FarAway", 6, false}),
                          [](const auto& info) { return std::string(info.param.name); });

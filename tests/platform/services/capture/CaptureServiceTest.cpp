@@ -78,6 +78,24 @@ TEST_F(CaptureServiceTest, SavesTheWholeFrameAsAPngNamedAfterTheClock) {
   EXPECT_TRUE(platform::Log::Contains("Screen capture saved: " + r.file.string()));
 }
 
+TEST_F(CaptureServiceTest, ASavedPictureCarriesItsPixelsAFailedOneNone) {
+  CaptureResult r = capture->CaptureNow();
+  ASSERT_TRUE(r.ok) << r.error;
+  ASSERT_TRUE(r.rgba);
+  ASSERT_EQ(r.rgba->size(), static_cast<std::size_t>(r.width) * static_cast<std::size_t>(r.height) * 4);
+  const std::uint8_t* centre = r.rgba->data() + (360 * static_cast<std::size_t>(r.width) + 640) * 4;
+  const std::uint8_t* corner = r.rgba->data() + (20 * static_cast<std::size_t>(r.width) + 20) * 4;
+  EXPECT_EQ((std::array<int, 3>{centre[0], centre[1], centre[2]}), PixelOf(r.file, 640, 360));
+  EXPECT_EQ((std::array<int, 3>{corner[0], corner[1], corner[2]}), PixelOf(r.file, 20, 20));
+
+  fs::remove_all(pictures);
+  fs::create_directories(pictures);
+  std::ofstream(pictures / "Sleepover") << "a file where the folder should be";
+  CaptureResult failed = capture->CaptureNow();
+  EXPECT_FALSE(failed.ok);
+  EXPECT_FALSE(failed.rgba);
+}
+
 TEST_F(CaptureServiceTest, TwoCapturesInOneSecondKeepBothPictures) {
   CaptureResult first = capture->CaptureNow(), second = capture->CaptureNow();
   ASSERT_TRUE(first.ok && second.ok);
