@@ -29,7 +29,10 @@ void EventSystem::Process() {
     Item item = queue_.front();
     queue_.pop_front();
     switch (item.type) {
-      case Item::Type::Pointer: Handle(item.pointer); break;
+      case Item::Type::Pointer:
+        if (pointerObserver_) pointerObserver_(item.pointer);
+        Handle(item.pointer);
+        break;
       case Item::Type::BeginDrag:
         if (pressed_ && !dragging_ && !overlayPress_ && !claimedPress_ && !(covers_ && covers_())) {
           RawPointer here;
@@ -38,6 +41,7 @@ void EventSystem::Process() {
         }
         break;
       case Item::Type::Key:
+        if (keyObserver_) keyObserver_(item.key, item.down);
         if (item.down) {
           keysDown_.insert(item.key);
           keysHeld_.insert(item.key);

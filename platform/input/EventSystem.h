@@ -46,6 +46,13 @@ class EventSystem {
 
   void Process();
 
+  // Sees every pointer sample and key change as the frame takes it in, before it is
+  // handled (a session recorder). Empty functions stop it.
+  void SetInputObserver(std::function<void(const RawPointer&)> pointer, std::function<void(int key, bool down)> key) {
+    pointerObserver_ = std::move(pointer);
+    keyObserver_ = std::move(key);
+  }
+
   // State for Input.
   Vec2 Position() const { return position_; }
   bool Pressed() const { return pressed_; }
@@ -81,6 +88,8 @@ class EventSystem {
   std::function<bool()> covers_;
   std::function<bool(Vec2)> claim_;
   std::function<Vec2(float, float)> map_;
+  std::function<void(const RawPointer&)> pointerObserver_;
+  std::function<void(int, bool)> keyObserver_;
   Vec2 position_;
   Vec2 pressPosition_;
   Vec2 lastPosition_;

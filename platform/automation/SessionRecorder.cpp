@@ -1,0 +1,139 @@
+#include "platform/automation/SessionRecorder.h"
+
+#include <charconv>
+#include <cstring>
+
+#include "platform/automation/ScriptRunner.h"
+#include "platform/core/Engine.h"
+#include "platform/input/EventSystem.h"
+#include "platform/input/Input.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Screen.h"
+#include "platform/scene/SceneDirector.h"
+
+namespace platform {
+namespace {
+
+// The shortest text that reads back as the same float, so a replay hits the same pixel.
+std::string Exact(float v) {
+  char buf[32];
+  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+  return ec == std::errc() ? std::string(buf, end) : std::to_string(v);
+}
+
+}  // namespace
+
+SessionRecorder::SessionRecorder(Engine& engine, Renderer* renderer) : engine_(engine), renderer_(renderer) {}
+
+SessionRecorder::~SessionRecorder() {
+  Finish();
+  if (listening_) EventSystem::Of(engine_).SetInputObserver({}, {});
+  if (hook_) engine_.RemoveHook(hook_);
+}
+
+bool SessionRecorder::Open(const std::string& path, std::string* error) {
+  out_.open(path, std::ios::out | std::ios::trunc);
+  if (!out_) {
+    if (error) *error = std::strerror(errno);
+    return false;
+  }
+  return true;
+}
+
+long long SessionRecorder::Frame() const { return begun_ ? engine_.Frame() - origin_ : 0; }
+
+void SessionRecorder::Line(const std::string& text) {
+  if (!out_.is_open()) return;
+  out_ << text << '\n' << std::flush;
+}
+
+void SessionRecorder::Comment(const std::string& text) { Line("# " + text); }
+
+void SessionRecorder::Begin(std::uint64_t seed) {
+  if (begun_) return;
+  width_ = renderer_ ? renderer_->OutputWidth() : static_cast<int>(Screen::Width());
+  height_ = renderer_ ? renderer_->OutputHeight() : static_cast<int>(Screen::Height());
+  const std::string size = std::to_string(width_) + "x" + std::to_string(height_);
+  Comment("A recorded play session. Replay it headless, from an empty data folder, with:");
+  Comment("  sleepover --headless --window " + size + " --data-dir EMPTY-FOLDER --script THIS-FILE");
+  Comment("Points are window pixels of a " + size + " window; 'at N' means frame N after the seed line.");
+  const std::string scene = engine_.Scenes().Active().name;
+  const std::string seedLine = "seed " + std::to_string(seed), startLine = "start " + scene;
+  origin_ = engine_.Frame();
+  begun_ = true;
+  // The same commands as the replay, so both sides start from the same state.
+  ScriptRunner runner(engine_, renderer_);
+  runner.Execute(seedLine);
+  runner.Execute(startLine);
+  Line(seedLine);
+  Line(startLine);
+  lastAt_ = Frame();
+  hook_ = engine_.AddHook(FramePhase::Gui, [this] { AfterFrame(); });
+  AfterFrame();
+}
+
+void SessionRecorder::Command(const std::string& line) {
+  if (!begun_ || finished_) return;
+  // A picture the scripted start took is not taken again by every replay.
+  if (line.rfind("screenshot", 0) == 0) Comment("(taken while recording) " + line);
+  else Line(line);
+  lastAt_ = Frame();
+}
+
+void SessionRecorder::Listen() {
+  if (!begun_ || listening_) return;
+  listening_ = true;
+  EventSystem::Of(engine_).SetInputObserver([this](const RawPointer& p) { OnPointer(p); },
+                                            [this](int key, bool down) { OnKey(key, down); });
+}
+
+void SessionRecorder::EventLine(const std::string& text) {
+  if (finished_) return;
+  const long long frame = Frame();
+  if (frame != lastAt_) {
+    Line("at " + std::to_string(frame));
+    lastAt_ = frame;
+  }
+  Line(text);
+}
+
+void SessionRecorder::OnPointer(const RawPointer& p) {
+  // A pointer moving with nothing pressed only moves the cursor, which the next press
+  // sets anew: not worth a line per frame.
+  if (p.phase == RawPointer::Phase::Move && !EventSystem::Of(engine_).Pressed()) return;
+  const char* phase = p.phase == RawPointer::Phase::Down ? "down" : p.phase == RawPointer::Phase::Up ? "up" : "move";
+  std::string line = std::string("pointer ") + phase + " " + Exact(p.x) + "," + Exact(p.y);
+  if (p.touch) line += " touch " + std::to_string(p.finger);
+  EventLine(line);
+}
+
+void SessionRecorder::OnKey(int key, bool down) {
+  EventLine(std::string("key ") + (down ? "down " : "up ") + (key == Input::kBackKey ? "back" : std::to_string(key)));
+}
+
+void SessionRecorder::AfterFrame() {
+  if (finished_) return;
+  const std::string scene = engine_.Scenes().Active().name;
+  if (scene != scene_) {
+    scene_ = scene;
+    Comment("frame " + std::to_string(Frame()) + ": scene " + scene);
+  }
+  if (renderer_ && (renderer_->OutputWidth() != width_ || renderer_->OutputHeight() != height_)) {
+    width_ = renderer_->OutputWidth();
+    height_ = renderer_->OutputHeight();
+    Comment("frame " + std::to_string(Frame()) + ": the window is now " + std::to_string(width_) + "x" +
+            std::to_string(height_) + "; a replay at another size may miss what these points touched");
+  }
+}
+
+void SessionRecorder::Finish() {
+  if (!begun_ || finished_) return;
+  const long long last = Frame();
+  Comment("the session ended after frame " + std::to_string(last));
+  // Runs every frame up to the last one; the replay stands where the session stopped.
+  if (last >= lastAt_) Line("at " + std::to_string(last + 1));
+  finished_ = true;
+  out_.close();
+}
+
+}  // namespace platform
