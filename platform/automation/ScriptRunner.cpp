@@ -644,8 +644,9 @@ long long RecordedWhole(const std::string& word, long long least, const char* wh
   long long n = 0;
   auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), n);
   if (ec != std::errc() || end != word.data() + word.size() || n < least)
-    throw ScriptError(std::string(what) + " must be a whole number from " + std::to_string(least) + ", not '" + word +
-                      "'");
+    throw ScriptError(std::string(what) + " must be a whole number" +
+                      (least == std::numeric_limits<long long>::min() ? "" : " from " + std::to_string(least)) +
+                      ", not '" + word + "'");
   return n;
 }
 
