@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 
 #include "game/RegisterGameTypes.h"
@@ -89,6 +90,11 @@ int GameApp::Run() {
 
   std::unique_ptr<platform::SessionRecorder> recorder;
   if (recording) {
+    std::error_code same;
+    if (!options_.script.empty() && std::filesystem::equivalent(options_.script, options_.record, same)) {
+      std::fprintf(stderr, "sleepover: --record %s would overwrite the script it plays\n", options_.record.c_str());
+      return 2;
+    }
     recorder = std::make_unique<platform::SessionRecorder>(engine, renderer.get());
     if (!recorder->Open(options_.record, &error)) {
       std::fprintf(stderr, "sleepover: cannot write the recording %s: %s\n", options_.record.c_str(), error.c_str());

@@ -10,6 +10,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/SceneDirector.h"
+#include "platform/settings/SettingsStore.h"
 
 namespace platform {
 namespace {
@@ -57,6 +58,7 @@ void SessionRecorder::Begin(std::uint64_t seed) {
   Comment("A recorded play session. Replay it headless, from an empty data folder, with:");
   Comment("  sleepover --headless --window " + size + " --data-dir EMPTY-FOLDER --script THIS-FILE");
   Comment("Points are window pixels of a " + size + " window; 'at N' means frame N after the seed line.");
+  WriteSettings();
   const std::string scene = engine_.Scenes().Active().name;
   const std::string seedLine = "seed " + std::to_string(seed), startLine = "start " + scene;
   origin_ = engine_.Frame();
@@ -70,6 +72,34 @@ void SessionRecorder::Begin(std::uint64_t seed) {
   lastAt_ = Frame();
   hook_ = engine_.AddHook(FramePhase::Gui, [this] { AfterFrame(); });
   AfterFrame();
+}
+
+void SessionRecorder::WriteSettings() {
+  SettingsStore& store = engine_.Settings();
+  const auto keys = store.Keys();
+  if (keys.empty()) return;
+  Comment("The stored settings the session began with:");
+  for (const auto& key : keys) {
+    if (key.find('"') != std::string::npos) {
+      Comment("(a key with a quote in it cannot be written) " + key);
+      continue;
+    }
+    const std::string name = "\"" + key + "\"";
+    // Two different defaults tell the value's type: only a stored one reads the same.
+    const std::string text = store.GetString(key, "a"), text2 = store.GetString(key, "b");
+    const int whole = store.GetInt(key, 0), whole2 = store.GetInt(key, 1);
+    const float number = store.GetFloat(key, 0), number2 = store.GetFloat(key, 1);
+    if (text == text2) {
+      if (text.find('"') != std::string::npos || text.find('\n') != std::string::npos)
+        Comment("(a text with a quote or a line break cannot be written) " + key);
+      else
+        Line("set setting " + name + " string \"" + text + "\"");
+    } else if (whole == whole2) {
+      Line("set setting " + name + " int " + std::to_string(whole));
+    } else if (number == number2) {
+      Line("set setting " + name + " float " + Exact(number));
+    }
+  }
 }
 
 void SessionRecorder::Command(const std::string& line) {

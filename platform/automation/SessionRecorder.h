@@ -9,8 +9,8 @@ class Engine;
 class Renderer;
 struct RawPointer;
 
-// Writes a play session as a script that replays it (see docs/automation.md): the seed
-// and the starting scene, the commands of a scripted start, then every pointer and key
+// Writes a play session as a script that replays it (see docs/automation.md): the stored
+// settings, the seed and the starting scene, the commands of a scripted start, then every pointer and key
 // event after the frame it came in, with scene changes as comments. Each line reaches
 // the file at once, so a session that ends in a crash is kept up to it.
 class SessionRecorder {
@@ -37,6 +37,8 @@ class SessionRecorder {
 
  private:
   void Line(const std::string& text);
+  // The stored settings as commands that set them again.
+  void WriteSettings();
   void EventLine(const std::string& text);
   void OnPointer(const RawPointer& p);
   void OnKey(int key, bool down);

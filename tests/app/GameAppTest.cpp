@@ -316,4 +316,14 @@ TEST_F(GameAppTest, ARecordingOnTopOfAScriptKeepsTheScriptedStartAndCanBeCutShor
   ExpectSamePicture(dir / "chosen.png", dir / "replayed.png");
 }
 
+TEST_F(GameAppTest, ARecordingNeverOverwritesTheScriptItPlays) {
+  fs::path script = dir / "start.txt";
+  std::ofstream(script) << "start Sewing\n";
+  AppOptions o = WindowOptions();
+  o.script = script.string();
+  o.record = (dir / "." / "start.txt").string();
+  EXPECT_EQ(GameApp(o).Run(), 2);
+  EXPECT_EQ(ReadText(script), "start Sewing\n");
+}
+
 }  // namespace

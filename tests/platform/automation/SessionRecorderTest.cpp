@@ -9,6 +9,7 @@
 #include "platform/input/EventSystem.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/SceneDirector.h"
+#include "platform/settings/SettingsStore.h"
 #include "tests/support/Probe.h"
 #include "tests/support/TestEngine.h"
 
@@ -139,6 +140,42 @@ TEST_F(SessionRecorderTest, AFileThatCannotBeWrittenSaysWhy) {
   std::string error;
   EXPECT_FALSE(recorder.Open((engine.Dir() / "no-such-folder" / "s.txt").string(), &error));
   EXPECT_NE(error.find("No such file"), std::string::npos) << error;
+}
+
+TEST_F(SessionRecorderTest, TheStoredSettingsComeFirstAndSetTheSameValuesAgain) {
+  auto& store = engine->Settings();
+  store.SetInt("level", 3);
+  store.SetFloat("volume", 0.35f);
+  store.SetString("name", "Mia # 2");
+  store.SetString("empty", "");
+  store.SetString("quoted", "say \"hi\"");
+  platform::SessionRecorder recorder(*engine, renderer.get());
+  ASSERT_TRUE(recorder.Open(file, nullptr));
+  recorder.Begin(5);
+  recorder.Finish();
+  const std::string text = Recorded();
+  EXPECT_NE(text.find("# The stored settings the session began with:\n"
+                      "set setting \"empty\" string \"\"\n"
+                      "set setting \"level\" int 3\n"
+                      "set setting \"name\" string \"Mia # 2\"\n"
+                      "# (a text with a quote or a line break cannot be written) quoted\n"
+                      "set setting \"volume\" float 0.35\n"
+                      "seed 5\n"),
+            std::string::npos)
+      << text;
+
+  testing_support::TestEngine fresh;
+  fresh.WriteScene("S", kScene);
+  std::string error;
+  auto freshRenderer = platform::Renderer::Create(*fresh, {}, &error);
+  platform::ScriptRunner runner(*fresh, freshRenderer.get());
+  std::string failure;
+  ASSERT_EQ(runner.RunText(text, "session.txt", &failure), 0) << failure;
+  EXPECT_EQ(fresh->Settings().GetInt("level", 0), 3);
+  EXPECT_EQ(fresh->Settings().GetFloat("volume", 0), 0.35f);
+  EXPECT_EQ(fresh->Settings().GetString("name", "?"), "Mia # 2");
+  EXPECT_EQ(fresh->Settings().GetString("empty", "?"), "");
+  EXPECT_FALSE(fresh->Settings().HasKey("quoted"));
 }
 
 }  // namespace
