@@ -57,7 +57,8 @@ void SessionRecorder::Begin(std::uint64_t seed) {
   const std::string size = std::to_string(width_) + "x" + std::to_string(height_);
   Comment("A recorded play session. Replay it headless, from an empty data folder, with:");
   Comment("  sleepover --headless --window " + size + " --data-dir EMPTY-FOLDER --script THIS-FILE");
-  Comment("Points are window pixels of a " + size + " window; 'at N' means frame N after the seed line.");
+  Comment("Points are window pixels of a " + size + " window. 'at N': what follows comes in frame N;");
+  Comment("the start line runs frame 1.");
   WriteSettings();
   const std::string scene = engine_.Scenes().Active().name;
   const std::string seedLine = "seed " + std::to_string(seed), startLine = "start " + scene;
