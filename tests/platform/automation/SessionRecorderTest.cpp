@@ -178,4 +178,21 @@ TEST_F(SessionRecorderTest, TheStoredSettingsComeFirstAndSetTheSameValuesAgain) 
   EXPECT_FALSE(fresh->Settings().HasKey("quoted"));
 }
 
+TEST_F(SessionRecorderTest, WhatAScriptedStartQueuedIsNotWrittenTwice) {
+  platform::SessionRecorder recorder(*engine, renderer.get());
+  ASSERT_TRUE(recorder.Open(file, nullptr));
+  recorder.Begin(1);
+  // The script's own command stands for this press; it is taken in after listening began.
+  Queue(Phase::Down, 240, 360);
+  recorder.Command("pointer down 240,360");
+  recorder.Listen();
+  Queue(Phase::Up, 240, 360);
+  engine->Step();
+  EXPECT_TRUE(platform::EventSystem::Of(*engine).WentUp());
+  recorder.Finish();
+  EXPECT_EQ(Body(Recorded()),
+            "seed 1\nstart S\n# frame 1: scene S\npointer down 240,360\nat 2\npointer up 240,360\n"
+            "# the session ended after frame 2\nat 3\n");
+}
+
 }  // namespace
