@@ -10,6 +10,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/SceneDirector.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/settings/SettingsStore.h"
 
 namespace platform {
@@ -135,6 +136,11 @@ void SessionRecorder::OnPointer(const RawPointer& p) {
   const char* phase = p.phase == RawPointer::Phase::Down ? "down" : p.phase == RawPointer::Phase::Up ? "up" : "move";
   std::string line = std::string("pointer ") + phase + " " + Exact(p.x) + "," + Exact(p.y);
   if (p.touch) line += " touch " + std::to_string(p.finger);
+  if (p.phase == RawPointer::Phase::Down) {
+    // What lay under the press, for a reader of the file (a layer above may have taken it).
+    EventSystem& events = EventSystem::Of(engine_);
+    if (SceneObject hit = events.HitAt(events.ScreenPoint(p.x, p.y))) line += "  # over " + hit.Path();
+  }
   EventLine(line);
 }
 

@@ -255,7 +255,7 @@ TEST_F(GameAppTest, AWindowSessionRecordedByHandReplaysHeadlessToTheSameScene) {
   const std::string recorded = ReadText(dir / "session.txt");
   for (const char* part : {"\nseed ", "\nstart Boot\n", "scene Home\n", "scene Characters\n", "scene Modes\n",
                            "scene Sewing\n", "\nkey down back\n", "\nkey up back\n", "\npointer down ",
-                           "\npointer move ", "\npointer up ", "\nat "})
+                           "\npointer move ", "\npointer up ", "\nat ", "  # over Canvas/Play\n", "  # over Canvas/Table/0\n"})
     EXPECT_NE(recorded.find(part), std::string::npos) << "no '" << part << "' in\n" << recorded;
 
   // The replay, with the scene and the cuts checked at its end.
