@@ -69,11 +69,12 @@ void SessionRecorder::Begin(std::uint64_t seed) {
   ScriptRunner runner(engine_, renderer_);
   runner.Execute(seedLine);
   runner.Execute(startLine);
-  Line(seedLine);
-  Line(startLine);
-  lastAt_ = Frame();
   hook_ = engine_.AddHook(FramePhase::Gui, [this] { AfterFrame(); });
   AfterFrame();
+  Line(seedLine);
+  Line(startLine);
+  Flush();
+  lastAt_ = Frame();
 }
 
 void SessionRecorder::WriteSettings() {
@@ -109,6 +110,7 @@ void SessionRecorder::Command(const std::string& line) {
   // A picture the scripted start took is not taken again by every replay.
   if (line.rfind("screenshot", 0) == 0) Comment("(taken while recording) " + line);
   else Line(line);
+  Flush();
   lastAt_ = Frame();
 }
 
@@ -153,19 +155,27 @@ void SessionRecorder::AfterFrame() {
   const std::string scene = engine_.Scenes().Active().name;
   if (scene != scene_) {
     scene_ = scene;
-    Comment("frame " + std::to_string(Frame()) + ": scene " + scene);
+    pending_.push_back("# frame " + std::to_string(Frame()) + ": scene " + scene);
   }
   if (renderer_ && (renderer_->OutputWidth() != width_ || renderer_->OutputHeight() != height_)) {
     width_ = renderer_->OutputWidth();
     height_ = renderer_->OutputHeight();
-    Comment("frame " + std::to_string(Frame()) + ": the window is now " + std::to_string(width_) + "x" +
-            std::to_string(height_) + "; a replay at another size may miss what these points touched");
+    pending_.push_back("# frame " + std::to_string(Frame()) + ": the window is now " + std::to_string(width_) + "x" +
+                       std::to_string(height_) + "; a replay at another size may miss what these points touched");
   }
+  // While a command runs, its line is written after it: what it led to waits for it.
+  if (listening_) Flush();
+}
+
+void SessionRecorder::Flush() {
+  for (const auto& line : pending_) Line(line);
+  pending_.clear();
 }
 
 void SessionRecorder::Finish() {
   if (!begun_ || finished_) return;
   const long long last = Frame();
+  Flush();
   Comment("the session ended after frame " + std::to_string(last));
   // Runs every frame up to the last one; the replay stands where the session stopped.
   if (last >= lastAt_) Line("at " + std::to_string(last + 1));

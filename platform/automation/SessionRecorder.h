@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -43,6 +44,7 @@ class SessionRecorder {
   void OnPointer(const RawPointer& p);
   void OnKey(int key, bool down);
   void AfterFrame();
+  void Flush();
 
   Engine& engine_;
   Renderer* renderer_;
@@ -52,6 +54,7 @@ class SessionRecorder {
   bool begun_ = false, listening_ = false, finished_ = false;
   int hook_ = 0;
   std::string scene_;
+  std::vector<std::string> pending_;
   int width_ = 0, height_ = 0;
 };
 

@@ -292,8 +292,9 @@ TEST_F(GameAppTest, ARecordingOnTopOfAScriptKeepsTheScriptedStartAndCanBeCutShor
   ASSERT_EQ(linesLeft, 2);
 
   const std::string recorded = ReadText(dir / "session.txt");
-  // The script's commands as they ran, comments dropped; its picture is not taken again.
-  EXPECT_NE(recorded.find("\nstart Sewing\nwait 1\ntap Swatch1\nwait 2.5\n# (taken while recording) screenshot"),
+  // The script's commands as they ran, comments dropped, each followed by the scene it
+  // led to; its picture is not taken again.
+  EXPECT_NE(recorded.find("\nstart Sewing\n# frame 2: scene Sewing\nwait 1\ntap Swatch1\nwait 2.5\n# (taken while recording) screenshot"),
             std::string::npos)
       << recorded;
   EXPECT_EQ(recorded.find("first cloth"), std::string::npos);
