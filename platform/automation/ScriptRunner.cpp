@@ -666,7 +666,9 @@ Vec2 RecordedPoint(const std::string& word) {
 
 int RecordedKey(const std::string& word) {
   if (word == "back") return 27;
-  return static_cast<int>(RecordedWhole(word, 0, "a key code"));
+  const long long code = RecordedWhole(word, 0, "a key code");
+  if (code > std::numeric_limits<int>::max()) throw ScriptError("no key has the code " + word);
+  return static_cast<int>(code);
 }
 
 }  // namespace

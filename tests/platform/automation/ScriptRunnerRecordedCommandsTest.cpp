@@ -100,6 +100,7 @@ TEST_F(ScriptRunnerRecordedCommandsTest, BadRecordedCommandsSayWhatAndWhere) {
       {"pointer down 1,2 touch one", "the finger must be a whole number, not 'one'"},
       {"key down", "usage: key down|up back|CODE"},
       {"key up shift", "a key code must be a whole number from 0, not 'shift'"},
+      {"key up 4294967296", "no key has the code 4294967296"},
   };
   for (const auto& c : cases)
     EXPECT_EQ(Fails(c.line), "t.txt:1: " + c.line + ": " + c.error);
