@@ -9,7 +9,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <sstream>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/automation/ScriptRunner.h"
@@ -265,7 +267,7 @@ TEST_F(GameAppTest, AWindowSessionRecordedByHandReplaysHeadlessToTheSameScene) {
   ASSERT_EQ(Replay(checked), 0) << ReadText(dir / "replay.out") << "\n" << recorded;
 
   EXPECT_EQ(Settings(dir / "play-data"), Settings(dir / "rec-data"));
-  EXPECT_FALSE(Settings(dir / "rec-data").empty());
+  EXPECT_EQ(Settings(dir / "rec-data").count("PillowId"), 1u) << "the cloth choice is stored";
 
   ExpectSamePicture(dir / "recorded.png", dir / "replayed.png");
 }
