@@ -18,6 +18,7 @@
 #include "platform/core/Engine.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/SceneDirector.h"
+#include "platform/services/ads/AdNetwork.h"
 #include "platform/settings/SettingsStore.h"
 
 namespace fs = std::filesystem;
@@ -327,6 +328,28 @@ TEST_F(GameAppTest, ARecordingNeverOverwritesTheScriptItPlays) {
   o.record = (dir / "." / "start.txt").string();
   EXPECT_EQ(GameApp(o).Run(), 2);
   EXPECT_EQ(ReadText(script), "start Sewing\n");
+}
+
+TEST_F(GameAppTest, OnlyARecordingWindowPutsTheAdsOnTheFrameClock) {
+  for (bool record : {true, false}) {
+    AppOptions o = WindowOptions();
+    if (!record) o.record.clear();
+    o.screenshot.clear();
+    o.frames = 3;
+    bool frameClock = !record;
+    double step = 0;
+    GameApp app(o);
+    app.SetFrameHook([&](platform::Engine& e, platform::Renderer&) {
+      frameClock = platform::ads::AdNetwork::Instance().OnFrameClock();
+      step = e.UnscaledDeltaTime();
+    });
+    ASSERT_EQ(app.Run(), 0);
+    EXPECT_EQ(frameClock, record) << (record ? "recording" : "playing");
+    // A recording steps the fixed frame time; plain play the time that passed.
+    if (record) {
+      EXPECT_DOUBLE_EQ(step, 1.0 / 60.0);
+    }
+  }
 }
 
 }  // namespace
