@@ -156,7 +156,14 @@ int GameApp::Run() {
       if (left > 0) --left;
     }
   }
-  if (recorder) recorder->Finish();
+  if (recorder) {
+    recorder->Finish();
+    if (recorder->Failed()) {
+      std::fprintf(stderr, "sleepover: the recording %s is not the whole session: it could not be written\n",
+                   options_.record.c_str());
+      exitCode = exitCode ? exitCode : 1;
+    }
+  }
   if (!options_.screenshot.empty()) {
     renderer->Draw();
     if (!renderer->Screenshot(options_.screenshot, &error)) {

@@ -5,6 +5,7 @@
 
 #include "platform/automation/ScriptRunner.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/input/EventSystem.h"
 #include "platform/input/Input.h"
 #include "platform/render/Renderer.h"
@@ -47,6 +48,10 @@ long long SessionRecorder::Frame() const { return begun_ ? engine_.Frame() - ori
 void SessionRecorder::Line(const std::string& text) {
   if (!out_.is_open()) return;
   out_ << text << '\n' << std::flush;
+  if (!out_ && !failed_) {
+    failed_ = true;
+    Log::Write("SessionRecorder: the recording could not be written from here on (the disk may be full)");
+  }
 }
 
 void SessionRecorder::Comment(const std::string& text) { Line("# " + text); }

@@ -35,6 +35,8 @@ class SessionRecorder {
   void Finish();
   // Frames since Begin (the replay's frame numbers).
   long long Frame() const;
+  // A line could not be written: the file is not the whole session.
+  bool Failed() const { return failed_; }
 
  private:
   void Line(const std::string& text);
@@ -51,7 +53,7 @@ class SessionRecorder {
   std::ofstream out_;
   long long origin_ = 0;
   long long lastAt_ = 0;
-  bool begun_ = false, listening_ = false, finished_ = false;
+  bool begun_ = false, listening_ = false, finished_ = false, failed_ = false;
   int hook_ = 0;
   std::string scene_;
   std::vector<std::string> pending_;

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "platform/automation/ScriptRunner.h"
+#include "platform/core/Log.h"
 #include "platform/input/EventSystem.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/SceneDirector.h"
@@ -140,6 +141,17 @@ TEST_F(SessionRecorderTest, AFileThatCannotBeWrittenSaysWhy) {
   std::string error;
   EXPECT_FALSE(recorder.Open((engine.Dir() / "no-such-folder" / "s.txt").string(), &error));
   EXPECT_NE(error.find("No such file"), std::string::npos) << error;
+}
+
+TEST_F(SessionRecorderTest, AWriteThatFailsIsReportedNotSwallowed) {
+  platform::SessionRecorder recorder(*engine, renderer.get());
+  ASSERT_TRUE(recorder.Open("/dev/full", nullptr));  // opens, but every write fails
+  recorder.Begin(1);
+  EXPECT_TRUE(recorder.Failed());
+  std::size_t lines = 0;
+  for (const auto& l : platform::Log::LinesSince(0))
+    if (l.find("the recording could not be written") != std::string::npos) ++lines;
+  EXPECT_EQ(lines, 1u);
 }
 
 TEST_F(SessionRecorderTest, TheStoredSettingsComeFirstAndSetTheSameValuesAgain) {
