@@ -11,7 +11,9 @@ const char* AppOptions::Usage() {
          "  --pictures-dir DIR   where saved pictures go (default: the user's pictures folder)\n"
          "  --seed N             fix the random numbers\n"
          "  --script FILE        play an automation script (see docs/automation.md)\n"
-         "  --frames N           run N more frames (headless: then exit)\n"
+         "  --frames N           run N frames (with --script from its start: a longer one is cut short;\n"
+         "                       headless: then exit)\n"
+         "  --record FILE        write the session (a --script's commands too) as a script that replays it\n"
          "  --screenshot FILE    write a PNG of the last frame at exit\n"
          "  --window WxH         the window's (or the headless frame's) size in pixels, e.g. 1024x768\n"
          "  --test-panel         show the ad test panel\n"
@@ -48,6 +50,7 @@ bool AppOptions::Parse(int argc, char** argv, AppOptions& o, std::string& error)
     else if (a == "--data-dir") { if (!value(o.dataDir)) return false; }
     else if (a == "--pictures-dir") { if (!value(o.picturesDir)) return false; }
     else if (a == "--script") { if (!value(o.script)) return false; }
+    else if (a == "--record") { if (!value(o.record)) return false; }
     else if (a == "--screenshot") { if (!value(o.screenshot)) return false; }
     else if (a == "--window") {
       if (!value(v)) return false;

@@ -13,6 +13,7 @@ struct AppOptions {
   std::string picturesDir;
   std::optional<std::uint64_t> seed;
   std::string script;
+  std::string record;
   std::optional<int> frames;
   std::string screenshot;
   int windowWidth = 1280;

@@ -2,13 +2,17 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <memory>
 
 #include "game/RegisterGameTypes.h"
 #include "game/ads/AdLaunchOptions.h"
 #include "kit/RegisterKitClasses.h"
 #include "platform/automation/ScriptRunner.h"
+#include "platform/automation/SessionRecorder.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/RegisterPlatformTypes.h"
@@ -23,7 +27,9 @@
 #include "platform/services/capture/CaptureService.h"
 
 int GameApp::Run() {
-  if (!options_.headless && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+  // A video driver named in the environment (the dummy one in tests) needs no display.
+  if (!options_.headless && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") &&
+      !std::getenv("SDL_VIDEODRIVER")) {
     std::fprintf(stderr, "sleepover: no display found; start it from a desktop session, or add --headless "
                          "to run scripts and screenshots without a window\n");
     return 2;
@@ -37,6 +43,9 @@ int GameApp::Run() {
   eo.dataDir = options_.dataDir;
   eo.picturesDir = options_.picturesDir;
   eo.seed = options_.seed;
+  // A recording needs a known seed to write down.
+  const bool recording = !options_.record.empty();
+  if (recording && !eo.seed) eo.seed = static_cast<std::uint64_t>(SDL_GetPerformanceCounter() % 1000000000u);
   platform::Engine engine(eo);
 
   // Real sound in a window; headless runs keep the recording null back end.
@@ -56,7 +65,9 @@ int GameApp::Run() {
   platform::GuiLayer::Install(engine, *renderer).Overlay().SetVisible(options_.devOverlay);
   platform::CaptureService::Install(engine, *renderer);
   // The ads count down in real time and lie over everything, the GUI included.
-  platform::ads::AdNetwork::Instance().AttachTo(engine);
+  // A recording steps fixed frames in the window too, so the ads keep the frame clock
+  // there and the replay sees the same ad events on the same frames.
+  platform::ads::AdNetwork::Instance().AttachTo(engine, options_.headless || recording);
   platform::ads::AdLayer::Install(engine, *renderer);
   AdLaunchOptions::SetCurrent(AdLaunchOptions::FromEnvironment().With(options_.ads));
 
@@ -77,27 +88,80 @@ int GameApp::Run() {
     engine.Step();
   }
 
+  std::unique_ptr<platform::SessionRecorder> recorder;
+  if (recording) {
+    std::error_code same;
+    if (!options_.script.empty() && std::filesystem::equivalent(options_.script, options_.record, same)) {
+      std::fprintf(stderr, "sleepover: --record %s would overwrite the script it plays\n", options_.record.c_str());
+      return 2;
+    }
+    recorder = std::make_unique<platform::SessionRecorder>(engine, renderer.get());
+    if (!recorder->Open(options_.record, &error)) {
+      std::fprintf(stderr, "sleepover: cannot write the recording %s: %s\n", options_.record.c_str(), error.c_str());
+      return 2;
+    }
+    try {
+      recorder->Begin(*eo.seed);
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "sleepover: cannot start the recording: %s\n", e.what());
+      return 2;
+    }
+  }
+
+  long long scriptFrames = 0;
   if (!options_.script.empty()) {
     platform::ScriptRunner runner(engine, renderer.get());
+    if (options_.frames) runner.SetFrameLimit(*options_.frames);
+    if (recorder) runner.SetLineObserver([&recorder](const std::string& line) { recorder->Command(line); });
     std::string failure;
     exitCode = runner.RunFile(options_.script, &failure);
     if (exitCode != 0) std::fprintf(stdout, "%s\n", failure.c_str());
+    if (exitCode != 0 && recorder) recorder->Comment("the scripted start stopped here: " + failure);
+    if (runner.CutShort()) std::fprintf(stdout, "%s: cut short after %lld frames\n", options_.script.c_str(),
+                                        runner.FramesRun());
+    scriptFrames = runner.FramesRun();
   }
+  if (recorder) recorder->Listen();
+  // --frames counts the script's frames too: a replay cut short stops there.
+  auto framesLeft = [&](long long fallback) {
+    return options_.frames ? std::max(0LL, *options_.frames - scriptFrames) : fallback;
+  };
   if (options_.headless) {
-    int frames = options_.frames.value_or(options_.script.empty() ? 1 : 0);
-    for (int i = 0; i < frames && !engine.QuitRequested(); ++i) engine.Step();
+    long long frames = framesLeft(options_.script.empty() ? 1 : 0);
+    for (long long i = 0; i < frames && !engine.QuitRequested(); ++i) engine.Step();
   } else {
+    const double step = engine.Options().fixedStep;
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
-    long long left = options_.frames ? *options_.frames : -1;
+    long long left = framesLeft(-1);
     while (!engine.QuitRequested() && left != 0) {
+      if (frameHook_) frameHook_(engine, *renderer);
       if (!renderer->PumpEvents()) break;
       Uint64 now = SDL_GetPerformanceCounter();
-      double dt = static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency());
-      last = now;
-      if (dt > 0.1) dt = 0.1;
-      engine.Step(dt);
+      double dt = static_cast<double>(now - last) / frequency;
+      if (recording) {
+        // Fixed frames, as the replay steps them; paced to real time unless a test drives.
+        if (!frameHook_ && dt < step) {
+          SDL_Delay(static_cast<Uint32>((step - dt) * 1000));
+          now = SDL_GetPerformanceCounter();
+        }
+        last = now;
+        engine.Step();
+      } else {
+        last = now;
+        if (dt > 0.1) dt = 0.1;
+        engine.Step(dt);
+      }
       renderer->Present();
       if (left > 0) --left;
+    }
+  }
+  if (recorder) {
+    recorder->Finish();
+    if (recorder->Failed()) {
+      std::fprintf(stderr, "sleepover: the recording %s is not the whole session: it could not be written\n",
+                   options_.record.c_str());
+      exitCode = exitCode ? exitCode : 1;
     }
   }
   if (!options_.screenshot.empty()) {

@@ -1,6 +1,7 @@
 #include "platform/automation/ScriptRunner.h"
 
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -252,7 +253,12 @@ Vec2 ScriptRunner::TouchPoint(const SceneObject& object) {
 
 void ScriptRunner::Step(int frames) {
   for (int i = 0; i < frames; ++i) {
+    if (frameLimit_ >= 0 && framesRun_ >= frameLimit_) {
+      cutShort_ = true;
+      throw FrameLimitReached{};
+    }
     engine_.Step();
+    ++framesRun_;
     if (renderer_) renderer_->Present();
   }
 }
@@ -338,6 +344,7 @@ bool ScriptRunner::Compare(const Json& found, const std::string& op, const Json&
 void ScriptRunner::Execute(const std::string& raw) {
   auto words = Split(raw);
   if (words.empty()) return;
+  if (ExecuteRecorded(words)) return;
   const std::string& cmd = words[0];
   auto need = [&](std::size_t n, const char* form) {
     if (words.size() < n) throw ScriptError(std::string("usage: ") + form);
@@ -612,6 +619,14 @@ int ScriptRunner::RunText(const std::string& text, const std::string& name, std:
     (void)hash;
     try {
       Execute(body);
+      if (lineObserver_) {
+        std::string command = body;
+        while (!command.empty() && std::isspace(static_cast<unsigned char>(command.back()))) command.pop_back();
+        while (!command.empty() && std::isspace(static_cast<unsigned char>(command.front()))) command.erase(0, 1);
+        if (!command.empty()) lineObserver_(command);
+      }
+    } catch (const FrameLimitReached&) {
+      return 0;
     } catch (const std::exception& e) {
       std::string trimmed = body;
       while (!trimmed.empty() && std::isspace(static_cast<unsigned char>(trimmed.back()))) trimmed.pop_back();
@@ -632,6 +647,84 @@ int ScriptRunner::RunFile(const std::string& path, std::string* failure) {
   std::stringstream text;
   text << in.rdbuf();
   return RunText(text.str(), path, failure);
+}
+
+namespace {
+
+// A whole number with nothing after it, at least `least`.
+long long RecordedWhole(const std::string& word, long long least, const char* what) {
+  long long n = 0;
+  auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), n);
+  if (ec != std::errc() || end != word.data() + word.size() || n < least)
+    throw ScriptError(std::string(what) + " must be a whole number" +
+                      (least == std::numeric_limits<long long>::min() ? "" : " from " + std::to_string(least)) +
+                      ", not '" + word + "'");
+  return n;
+}
+
+// "X,Y" in window pixels, both finite.
+Vec2 RecordedPoint(const std::string& word) {
+  auto comma = word.find(',');
+  auto number = [&](const std::string& part) {
+    char* end = nullptr;
+    float v = part.empty() ? 0 : std::strtof(part.c_str(), &end);
+    if (part.empty() || !end || *end != '\0' || !std::isfinite(v))
+      throw ScriptError("the point must be X,Y in window pixels, not '" + word + "'");
+    return v;
+  };
+  if (comma == std::string::npos) throw ScriptError("the point must be X,Y in window pixels, not '" + word + "'");
+  return {number(word.substr(0, comma)), number(word.substr(comma + 1))};
+}
+
+int RecordedKey(const std::string& word) {
+  if (word == "back") return 27;
+  const long long code = RecordedWhole(word, 0, "a key code");
+  if (code > std::numeric_limits<int>::max()) throw ScriptError("no key has the code " + word);
+  return static_cast<int>(code);
+}
+
+}  // namespace
+
+bool ScriptRunner::ExecuteRecorded(const std::vector<std::string>& words) {
+  const std::string& cmd = words[0];
+  if (cmd == "seed") {
+    if (words.size() != 2) throw ScriptError("usage: seed N");
+    engine_.Rng().Seed(static_cast<std::uint64_t>(RecordedWhole(words[1], 0, "the seed")));
+    return true;
+  }
+  if (cmd == "at") {
+    if (words.size() != 2) throw ScriptError("usage: at FRAME");
+    const long long frame = RecordedWhole(words[1], 1, "the frame");
+    if (framesRun_ >= frame)
+      throw ScriptError("frame " + words[1] + " has passed: the script is at frame " + std::to_string(framesRun_ + 1));
+    while (framesRun_ < frame - 1) Step();
+    return true;
+  }
+  if (cmd == "pointer") {
+    const char* usage = "usage: pointer down|move|up X,Y [touch FINGER]";
+    if (words.size() != 3 && words.size() != 5) throw ScriptError(usage);
+    RawPointer p;
+    if (words[1] == "down") p.phase = RawPointer::Phase::Down;
+    else if (words[1] == "move") p.phase = RawPointer::Phase::Move;
+    else if (words[1] == "up") p.phase = RawPointer::Phase::Up;
+    else throw ScriptError(usage);
+    Vec2 at = RecordedPoint(words[2]);
+    p.x = at.x;
+    p.y = at.y;
+    if (words.size() == 5) {
+      if (words[3] != "touch") throw ScriptError(usage);
+      p.touch = true;
+      p.finger = RecordedWhole(words[4], std::numeric_limits<long long>::min(), "the finger");
+    }
+    EventSystem::Of(engine_).Queue(p);
+    return true;
+  }
+  if (cmd == "key" && words.size() > 1 && (words[1] == "down" || words[1] == "up")) {
+    if (words.size() != 3) throw ScriptError("usage: key down|up back|CODE");
+    EventSystem::Of(engine_).QueueKey(RecordedKey(words[2]), words[1] == "down");
+    return true;
+  }
+  return false;
 }
 
 }  // namespace platform

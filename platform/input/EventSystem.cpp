@@ -18,9 +18,13 @@ EventSystem& EventSystem::Of(Engine& engine) {
 
 EventSystem::EventSystem(Engine& engine) : engine_(engine) {}
 
-void EventSystem::Queue(const RawPointer& sample) { queue_.push_back({Item::Type::Pointer, sample, 0, false}); }
-void EventSystem::QueueBeginDrag() { queue_.push_back({Item::Type::BeginDrag, {}, 0, false}); }
-void EventSystem::QueueKey(int keyCode, bool down) { queue_.push_back({Item::Type::Key, {}, keyCode, down}); }
+void EventSystem::Queue(const RawPointer& sample) {
+  queue_.push_back({Item::Type::Pointer, sample, 0, false, queued_++});
+}
+void EventSystem::QueueBeginDrag() { queue_.push_back({Item::Type::BeginDrag, {}, 0, false, queued_++}); }
+void EventSystem::QueueKey(int keyCode, bool down) {
+  queue_.push_back({Item::Type::Key, {}, keyCode, down, queued_++});
+}
 
 void EventSystem::Process() {
   wentDown_ = wentUp_ = false;
@@ -29,7 +33,10 @@ void EventSystem::Process() {
     Item item = queue_.front();
     queue_.pop_front();
     switch (item.type) {
-      case Item::Type::Pointer: Handle(item.pointer); break;
+      case Item::Type::Pointer:
+        if (pointerObserver_ && item.number >= observeFrom_) pointerObserver_(item.pointer);
+        Handle(item.pointer);
+        break;
       case Item::Type::BeginDrag:
         if (pressed_ && !dragging_ && !overlayPress_ && !claimedPress_ && !(covers_ && covers_())) {
           RawPointer here;
@@ -38,6 +45,7 @@ void EventSystem::Process() {
         }
         break;
       case Item::Type::Key:
+        if (keyObserver_ && item.number >= observeFrom_) keyObserver_(item.key, item.down);
         if (item.down) {
           keysDown_.insert(item.key);
           keysHeld_.insert(item.key);

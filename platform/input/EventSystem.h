@@ -46,6 +46,14 @@ class EventSystem {
 
   void Process();
 
+  // Sees every pointer sample and key change queued from now on, as the frame takes it
+  // in, before it is handled (a session recorder). Empty functions stop it.
+  void SetInputObserver(std::function<void(const RawPointer&)> pointer, std::function<void(int key, bool down)> key) {
+    pointerObserver_ = std::move(pointer);
+    keyObserver_ = std::move(key);
+    observeFrom_ = queued_;
+  }
+
   // State for Input.
   Vec2 Position() const { return position_; }
   bool Pressed() const { return pressed_; }
@@ -69,6 +77,7 @@ class EventSystem {
     RawPointer pointer;
     int key = 0;
     bool down = false;
+    std::uint64_t number = 0;  // in queueing order
   };
   void Handle(const RawPointer& p);
   void BeginDrag(const RawPointer& p);
@@ -81,6 +90,9 @@ class EventSystem {
   std::function<bool()> covers_;
   std::function<bool(Vec2)> claim_;
   std::function<Vec2(float, float)> map_;
+  std::function<void(const RawPointer&)> pointerObserver_;
+  std::function<void(int, bool)> keyObserver_;
+  std::uint64_t queued_ = 0, observeFrom_ = 0;
   Vec2 position_;
   Vec2 pressPosition_;
   Vec2 lastPosition_;

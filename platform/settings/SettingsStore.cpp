@@ -149,6 +149,12 @@ std::string SettingsStore::GetString(const std::string& key, const std::string& 
   return std::get<std::string>(it->second);
 }
 
+std::vector<std::string> SettingsStore::Keys() const {
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : values_) keys.push_back(key);
+  return keys;
+}
+
 void SettingsStore::SetInt(const std::string& key, int value) { Write(key, value); }
 void SettingsStore::SetFloat(const std::string& key, float value) { Write(key, static_cast<double>(value)); }
 void SettingsStore::SetString(const std::string& key, const std::string& value) { Write(key, value); }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 struct sqlite3;
 
@@ -27,6 +28,8 @@ class SettingsStore {
   void SetFloat(const std::string& key, float value);
   void SetString(const std::string& key, const std::string& value);
   bool HasKey(const std::string& key) const;
+  // Every stored key, in order.
+  std::vector<std::string> Keys() const;
   void DeleteKey(const std::string& key);
   void DeleteAll();
 

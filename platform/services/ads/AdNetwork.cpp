@@ -64,12 +64,14 @@ bool AdNetwork::InTestMode() const {
   return testMode_;
 }
 
-int AdNetwork::AttachTo(Engine& engine) {
+int AdNetwork::AttachTo(Engine& engine) { return AttachTo(engine, engine.Options().headless); }
+
+int AdNetwork::AttachTo(Engine& engine, bool frameClock) {
   if (engine.Service<AdNetwork>() == this) return 0;  // a second hook would count twice
   // The engine does not own the network: an alias without a control block.
   engine.SetService<AdNetwork>(std::shared_ptr<AdNetwork>(std::shared_ptr<AdNetwork>(), this));
   std::shared_ptr<void> alive;
-  if (engine.Options().headless) {
+  if (frameClock) {
     alive = std::make_shared<int>(0);
     std::lock_guard lock(mutex_);
     frameClockAlive_ = alive;

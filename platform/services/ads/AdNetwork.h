@@ -63,6 +63,9 @@ class AdNetwork {
   // event owed so far. Runs then see the same events on the same frames however busy
   // the machine is; the events still come from the network's thread.
   int AttachTo(Engine& engine);
+  // The same, on the frame clock or not as asked: a window that steps a fixed frame
+  // time (a recorded session) wants the events its replay will see.
+  int AttachTo(Engine& engine, bool frameClock);
   bool OnFrameClock() const;
 
   std::thread::id SdkThreadId() const { return worker_.ThreadId(); }
