@@ -14,6 +14,7 @@
 #include "platform/render/DrawList.h"
 #include "platform/render/PixelPicture.h"
 #include "platform/render/Screen.h"
+#include "platform/services/ads/BannerOverlap.h"
 #include "platform/ui/Text.h"
 
 namespace platform {
@@ -142,14 +143,23 @@ void Renderer::Draw() {
   SDL_SetRenderDrawColor(renderer_, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
   SDL_Rect all{0, 0, viewport_.w, viewport_.h};
   SDL_RenderFillRect(renderer_, &all);
+  // What lies between the scene and the GUI (banners) goes under the canvases sorted above
+  // the scene's own, so that a dialog's dimmer covers it too.
+  bool overlaid = false;
   if (cam) {
     auto items = DrawList::Build(engine_.GetWorld(), cam);
     for (const auto& item : items) {
+      if (!overlaid && ads::BannerOverlap::AboveScene(item)) {
+        overlaid = true;
+        for (auto& o : sceneOverlays_) o();
+        UseGameViewport();
+      }
       if (item.kind == DrawItem::Kind::Text) DrawText(item, *cam);
       else if (item.kind != DrawItem::Kind::Collider) DrawItem(item, *cam);
     }
   }
-  for (auto& o : sceneOverlays_) o();
+  if (!overlaid)
+    for (auto& o : sceneOverlays_) o();
   for (auto& o : overlays_) o();
   // Forget text pictures and run-time pictures not drawn for a while.
   long long frame = engine_.Frame();

@@ -154,9 +154,15 @@ void AdScreen::Clear() {
   shown_.reset();
 }
 
-float AdScreen::BannerHeightLocked() const {
-  return TabletLocked() ? kTabletBannerHeight : kPhoneBannerHeight;
+float AdScreen::SmartBannerHeightFor(float aspect) {
+  if (aspect <= 0) return kPhoneBannerHeight;
+  const float longSide = std::max(aspect, 1.0f / aspect);
+  return longSide < kTabletAspectBelow ? kTabletBannerHeight : kPhoneBannerHeight;
 }
+
+float AdScreen::LayoutHeightFor(float) { return kLayoutHeight; }
+
+float AdScreen::BannerHeightLocked() const { return SmartBannerHeightFor(aspect_); }
 
 bool AdScreen::TabletLocked() const {
   float longSide = std::max(aspect_, 1.0f / aspect_);

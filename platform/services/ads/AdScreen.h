@@ -33,6 +33,9 @@ class AdScreen {
   static constexpr float kPhoneBannerHeight = 50;
   static constexpr float kTabletBannerHeight = 90;
   static constexpr float kTabletAspectBelow = 1.7f;
+  // Smart banner height and the layout's height on a screen of this aspect.
+  static float SmartBannerHeightFor(float aspect);
+  static float LayoutHeightFor(float aspect);
   static constexpr const char* kBannerPicture = "ad_banner";
   static constexpr const char* kInterstitialPicture = "ad_interstitial";
   static constexpr const char* kVideoPicture = "ad_video";
