@@ -13,6 +13,7 @@
 #include "game/core/CommonManager.h"
 #include "game/core/DragObj.h"
 #include "game/core/ExitPanel.h"
+#include "game/core/HideOnPicture.h"
 #include "game/core/Home.h"
 #include "game/core/Menu.h"
 #include "game/core/MenuManager.h"
@@ -56,6 +57,7 @@ void RegisterGameTypes() {
   r.Register<TestCode_RequestVideoReward>();
   r.Register<ChiefMediationHandler>();
   r.Register<InterstitialCap>();
+  r.Register<HideOnPicture>();
   // The kit's scene components, so that the game's scenes can hold them.
   RegisterKitComponents();
   r.Register<ShampControl>();
