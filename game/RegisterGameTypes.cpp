@@ -20,6 +20,7 @@
 #include "game/core/ObjManager.h"
 #include "game/core/SettingsManager.h"
 #include "game/core/SortingLayerOrder.h"
+#include "game/core/StepCues.h"
 #include "game/core/SwitchSceneCS.h"
 #include "game/core/tempVar.h"
 #include "game/levels/CutttingControl.h"
@@ -58,6 +59,7 @@ void RegisterGameTypes() {
   r.Register<ChiefMediationHandler>();
   r.Register<InterstitialCap>();
   r.Register<HideOnPicture>();
+  r.Register<StepCues>();
   // The kit's scene components, so that the game's scenes can hold them.
   RegisterKitComponents();
   r.Register<ShampControl>();
