@@ -15,6 +15,7 @@
 #include "game/core/ExitPanel.h"
 #include "game/core/HideOnPicture.h"
 #include "game/core/Home.h"
+#include "game/core/IdleHint.h"
 #include "game/core/Menu.h"
 #include "game/core/MenuManager.h"
 #include "game/core/ObjManager.h"
@@ -60,6 +61,7 @@ void RegisterGameTypes() {
   r.Register<InterstitialCap>();
   r.Register<HideOnPicture>();
   r.Register<StepCues>();
+  r.Register<IdleHint>();
   // The kit's scene components, so that the game's scenes can hold them.
   RegisterKitComponents();
   r.Register<ShampControl>();
