@@ -20,8 +20,6 @@
 namespace platform {
 namespace {
 
-constexpr float kLayoutAspect = 16.0f / 9.0f;
-
 Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
 struct Pt {
@@ -104,12 +102,10 @@ int Renderer::OutputHeight() const {
 
 void Renderer::UpdateViewport() {
   int w = OutputWidth(), h = OutputHeight();
-  Viewport v{0, 0, w, h};
-  if (h > 0 && static_cast<float>(w) / static_cast<float>(h) < kLayoutAspect - 0.001f) {
-    v.h = static_cast<int>(std::lround(static_cast<float>(w) / kLayoutAspect));
-    v.y = (h - v.h) / 2;
-  }
-  viewport_ = v;
+  // The game fills the whole output on every shape: a narrower screen than 16:9 sees more
+  // above and below (the camera and the canvas grow), never bars.
+  viewport_ = Viewport{0, 0, w, h};
+  const Viewport& v = viewport_;
   Screen::SetSize(static_cast<float>(v.w), static_cast<float>(v.h));
 }
 

@@ -17,7 +17,8 @@ struct Shape {
   const char* name;
   int width, height;
 };
-constexpr Shape kShapes[] = {{"16:9", 1280, 720}, {"20:9", 1600, 720}};
+constexpr Shape kShapes[] = {
+    {"16:9", 1280, 720}, {"20:9", 1600, 720}, {"16:10", 1280, 800}, {"4:3", 1024, 768}};
 
 std::vector<std::string> BuildList() {
   testing_support::GameEngine game;
