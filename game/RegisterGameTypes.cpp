@@ -15,6 +15,7 @@
 #include "game/core/ExitPanel.h"
 #include "game/core/HideOnPicture.h"
 #include "game/core/Home.h"
+#include "game/core/HomeButton.h"
 #include "game/core/IdleHint.h"
 #include "game/core/Menu.h"
 #include "game/core/MenuManager.h"
@@ -62,6 +63,7 @@ void RegisterGameTypes() {
   r.Register<HideOnPicture>();
   r.Register<StepCues>();
   r.Register<IdleHint>();
+  r.Register<HomeButton>();
   // The kit's scene components, so that the game's scenes can hold them.
   RegisterKitComponents();
   r.Register<ShampControl>();

@@ -751,6 +751,9 @@ def all_docs():
         ui_quit_panel(),
         btn_round("ui_yes", 150, GREEN, lambda d, cx, cy, s: i_check(cx, cy, s * 1.05)),
         btn_round("ui_no", 150, CORAL, lambda d, cx, cy, s: i_cross(cx, cy, s * 1.0)),
+        # The quit dialog's answers: staying is the big green one, leaving the small one.
+        btn_round("ui_stay", 190, GREEN, lambda d, cx, cy, s: i_play(cx + 4 * s, cy, s * 1.1)),
+        btn_round("ui_leave", 120, CORAL, lambda d, cx, cy, s: i_cross(cx, cy, s * 0.95)),
         ui_blocker(), ui_hint_hand(), ui_arrow(), ui_bar_frame(), ui_bar_fill(), ui_lock(),
         ui_play(),
         mode_tile("ui_story", SKY, pic_book),

@@ -159,6 +159,8 @@ void AdLayer::CheckOverlap(const AdScreenState& state) {
   Camera* cam = Camera::Main();
   if (state.banners.empty() || !cam) return;
   const auto items = DrawList::Build(engine_.GetWorld(), cam);
+  // Under a full-screen panel the banner is dimmed and takes no touch.
+  if (BannerOverlap::PanelUp(items, *cam)) return;
   const float toPixels = cam->ScreenHeight() / state.layoutHeight;
   for (const AdBannerStrip& strip : state.banners) {
     const Rect banner{strip.rect.x * toPixels, strip.rect.y * toPixels, strip.rect.width * toPixels,
