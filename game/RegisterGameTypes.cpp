@@ -14,9 +14,11 @@
 #include "game/core/DragObj.h"
 #include "game/core/ExitPanel.h"
 #include "game/core/HideOnPicture.h"
+#include "game/core/HappyHop.h"
 #include "game/core/Home.h"
 #include "game/core/HomeButton.h"
 #include "game/core/IdleHint.h"
+#include "game/core/LiftShadow.h"
 #include "game/core/Menu.h"
 #include "game/core/MenuManager.h"
 #include "game/core/ObjManager.h"
@@ -64,6 +66,8 @@ void RegisterGameTypes() {
   r.Register<StepCues>();
   r.Register<IdleHint>();
   r.Register<HomeButton>();
+  r.Register<LiftShadow>();
+  r.Register<HappyHop>();
   // The kit's scene components, so that the game's scenes can hold them.
   RegisterKitComponents();
   r.Register<ShampControl>();
