@@ -220,6 +220,8 @@ def ui_arrow():
     """Chunky arrow pointing down; its tip is at the bottom centre (60, 146)."""
     d = Doc(120, 150, "ui_arrow")
     p = [(38, 8), (82, 8), (82, 70), (110, 70), (60, 140), (10, 70), (38, 70)]
+    # A white rim around the outline, so that no arrow melts into a frame of its own colour.
+    d.add(path(rounded_poly_path(p, 10), WHITE, WHITE, SW + 9))
     d.add(path(rounded_poly_path(p, 10), d.lin([(0, light(ORANGE, 0.3)), (1, CORAL)]), INK, SW))
     d.add(rect(48, 18, 10, 44, 5, WHITE, None, 0, ' opacity="0.45"'))
     return d
