@@ -38,6 +38,12 @@ bool IdleHint::Visible(const SceneObject& o) {
   return true;
 }
 
+bool IdleHint::Touchable(const SceneObject& o) {
+  for (SceneObject p = o; p; p = p.Parent())
+    if (auto* g = p.GetComponent<platform::CanvasGroup>(); g && g->IsEnabled() && !g->blocksRaycasts) return false;
+  return true;
+}
+
 void IdleHint::Update() {
   if (!hand) return;
   if (platform::Input::GetMouseButtonDown(0)) {
@@ -56,7 +62,7 @@ void IdleHint::Update() {
   idleTime += platform::Time::deltaTime();
   if (idleTime < delay) return;
   for (std::size_t i = 0; i < froms.size() && i < tos.size(); ++i) {
-    if (!Visible(froms[i]) || !Visible(tos[i])) continue;
+    if (!Visible(froms[i]) || !Touchable(froms[i]) || !Visible(tos[i])) continue;
     ExtensionMethods::arrowhandAnim(hand, froms[i], tos[i], duration);
     isShowing = true;
     idleTime = 0;

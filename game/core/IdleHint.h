@@ -11,8 +11,8 @@ class TypeBuilder;
 
 // Brings the hint hand back when nothing has happened for a while: after `delay` seconds
 // of game time without a touch, while no hint is on screen, the hand moves (again and
-// again) from the first visible entry of `froms` to the matching entry of `tos`, so from
-// the tool or piece of the current step to its target. The next touch hides it and the
+// again) from the first entry of `froms` that is visible and touchable to the matching
+// entry of `tos`, so from the tool or piece of the current step to its target. The next touch hides it and the
 // wait starts over. Entries whose object or target is switched off, shrunk away or
 // see-through are skipped; once `doneWhen` shows (a next button), no hint comes back.
 class IdleHint : public platform::Component {
@@ -32,4 +32,6 @@ class IdleHint : public platform::Component {
 
   // Active, not shrunk to nothing and not see-through, up through its parents.
   static bool Visible(const platform::SceneObject& o);
+  // No canvas group above it lets touches through: the level lets it be picked up now.
+  static bool Touchable(const platform::SceneObject& o);
 };

@@ -1,5 +1,6 @@
 #include "game/core/LiftShadow.h"
 
+#include "game/core/IdleHint.h"
 #include "platform/core/Engine.h"
 #include "platform/input/EventSystem.h"
 #include "platform/reflect/TypeBuilder.h"
@@ -17,7 +18,8 @@ void LiftShadow::Reflect(platform::TypeBuilder<LiftShadow>& t) {
 }
 
 void LiftShadow::Update() {
-  isLifted = whileActive || platform::EventSystem::Of(platform::Engine::Current()).DraggedObject() == Object();
+  isLifted = (whileActive || platform::EventSystem::Of(platform::Engine::Current()).DraggedObject() == Object()) &&
+             IdleHint::Visible(Object());
   if (!isLifted) {
     if (shadow) shadow.SetActive(false);
     return;

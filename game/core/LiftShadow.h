@@ -13,7 +13,8 @@ class TypeBuilder;
 // `whileActive`, while it is shown at all: a runner that follows the finger), a soft
 // shadow of its own picture lies beneath it, `offset` layout units down and aside. The
 // shadow is a sibling drawn just before the object; the object's own scale, position and
-// picture are left as the level sets them.
+// picture are left as the level sets them. A tool that is not seen (switched see-through
+// while something else follows the finger) casts none.
 class LiftShadow : public platform::Component {
  public:
   static void Reflect(platform::TypeBuilder<LiftShadow>& t);

@@ -74,6 +74,13 @@ INSTANTIATE_TEST_SUITE_P(Steps, IdleHintStepTest,
                                                     "Case"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(IdleHintTest, InTheShampooItPointsFromTheToolThatCanBePickedUpNow) {
+  ASSERT_TRUE(Play("start Shampoo\nwait 1\ntap at 640,700\nwait 4.1\n"));
+  ASSERT_TRUE(HandShown());
+  // The shower comes first; the other tools on the caddy cannot be picked up yet.
+  EXPECT_LT(Dist(Pos("Hand"), Pos("Canvas/1")), Dist(Pos("Canvas/1"), Pos("Face")) * 0.2f);
+}
+
 TEST_F(IdleHintTest, OnCharactersItShowsTheFriendsUntilOneIsPicked) {
   ASSERT_TRUE(Play("start Characters\nwait 4.1\n"));
   EXPECT_TRUE(HandShown());
