@@ -4,6 +4,7 @@
 #include "platform/core/Engine.h"
 #include "platform/input/EventSystem.h"
 #include "platform/reflect/TypeBuilder.h"
+#include "platform/reflect/TypeRegistry.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
