@@ -57,10 +57,12 @@ void SettingsManager::Update() {
 
 AudioManager* SettingsManager::FindPlayer() {
   // A scene that brings its own copy of the sound player loses it at the end of its first
-  // frame; the run's player is the one found last (the surviving root comes after the scenes).
+  // frame; the first copy of the run (the oldest object) is the one that stays.
   const auto players = platform::Engine::Current().GetWorld().FindAllWithTag("Player");
-  if (players.empty()) return nullptr;
-  return players.back().GetComponent<AudioManager>();
+  const SceneObject* oldest = nullptr;
+  for (const auto& p : players)
+    if (p.GetComponent<AudioManager>() && (!oldest || p.Id() < oldest->Id())) oldest = &p;
+  return oldest ? oldest->GetComponent<AudioManager>() : nullptr;
 }
 
 void SettingsManager::GetAudioManager() {
