@@ -18,12 +18,18 @@
 #include "game/core/CommonManager.h"
 #include "game/core/DragObj.h"
 #include "game/core/ExitPanel.h"
+#include "game/core/HideOnPicture.h"
+#include "game/core/HappyHop.h"
 #include "game/core/Home.h"
+#include "game/core/HomeButton.h"
+#include "game/core/IdleHint.h"
+#include "game/core/LiftShadow.h"
 #include "game/core/Menu.h"
 #include "game/core/MenuManager.h"
 #include "game/core/ObjManager.h"
 #include "game/core/SettingsManager.h"
 #include "game/core/SortingLayerOrder.h"
+#include "game/core/StepCues.h"
 #include "game/core/SwitchSceneCS.h"
 #include "game/core/tempVar.h"
 #include "game/levels/AnimControl.h"
@@ -75,6 +81,12 @@ void RegisterGameTypes() {
   r.Register<TestCode_RequestVideoReward>();
   r.Register<ChiefMediationHandler>();
   r.Register<InterstitialCap>();
+  r.Register<HideOnPicture>();
+  r.Register<StepCues>();
+  r.Register<IdleHint>();
+  r.Register<HomeButton>();
+  r.Register<LiftShadow>();
+  r.Register<HappyHop>();
   // The kit's scene components, so that the game's scenes can hold them.
   RegisterKitComponents();
   r.Register<ShampControl>();

@@ -1,10 +1,12 @@
 #include "game/core/SettingsManager.h"
 
 #include "game/core/AudioManager.h"
+#include "platform/core/Engine.h"
 #include "platform/media/Animator.h"
 #include "platform/media/AudioSource.h"
 #include "platform/reflect/TypeBuilder.h"
 #include "platform/scene/Transform.h"
+#include "platform/scene/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 
@@ -43,6 +45,9 @@ void SettingsManager::Reflect(platform::TypeBuilder<SettingsManager>& t) {
 
 void SettingsManager::Start() {
   if (btnsMask) btnsMask.SetActive(false);
+  // The cues find the player at once, so that the first tap of a scene is never silent;
+  // the switches show its state when it is looked up again 0.3 s later.
+  audioMngr = FindPlayer();
   Invoke("GetAudioManager", 0.3f);
 }
 
@@ -50,10 +55,20 @@ void SettingsManager::Update() {
   if (isRotating && settingsBtn) settingsBtn.GetTransform().Rotate({0, 0, rotSpeed});
 }
 
+AudioManager* SettingsManager::FindPlayer() {
+  // A scene that brings its own copy of the sound player loses it at the end of its first
+  // frame; the first copy of the run (the oldest object) is the one that stays.
+  const auto players = platform::Engine::Current().GetWorld().FindAllWithTag("Player");
+  const SceneObject* oldest = nullptr;
+  for (const auto& p : players)
+    if (p.GetComponent<AudioManager>() && (!oldest || p.Id() < oldest->Id())) oldest = &p;
+  return oldest ? oldest->GetComponent<AudioManager>() : nullptr;
+}
+
 void SettingsManager::GetAudioManager() {
-  SceneObject player = SceneObject::FindWithTag("Player");
-  if (!player) return;
-  audioMngr = player.GetComponent<AudioManager>();
+  AudioManager* found = FindPlayer();
+  if (!found) return;
+  audioMngr = found;
   BGMControl(0);
   SoundControl(0);
 }

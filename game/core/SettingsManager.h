@@ -52,5 +52,6 @@ class SettingsManager : public platform::Component {
   bool isRotating = false;
 
  private:
+  static AudioManager* FindPlayer();
   void ShowSwitch(const platform::SceneObject& button, bool on, int onIndex);
 };

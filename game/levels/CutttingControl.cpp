@@ -112,9 +112,11 @@ void CutttingControl::EndDrag() {
   SceneObject target;
   if (curId == kScissors) target = Side(cutArrows);
   else if (curId == kNeedle) target = Side(sticharrows);
-  // A hidden arrow marks no side: scissors that are shrinking away after the last cut
-  // must not start the cutting over.
-  if (target && target.ActiveInHierarchy()) {
+  // No drop counts while a side is still being finished, nor with a tool whose four sides
+  // are done (scissors shrinking away after the last cut must not start the cutting over).
+  // This rests on the controller's own state, not on how the scene shows its arrows.
+  const bool done = (curId == kScissors && cuttingDone_) || (curId == kNeedle && stitchingDone_);
+  if (target && !done && !IsInvoking("ResetObj")) {
     dist = EM::getDistance(curObj, target);
     if (dist < kDropRadius) {
       curObj.SetActive(false);
@@ -147,6 +149,7 @@ void CutttingControl::ResetObj() {
     if (lineCount > 3) {
       EM::popUp(nedil, 1, 0, 1);
       lineCount = 0;
+      stitchingDone_ = true;
       swapPillow();
     } else {
       Show(Side(sticharrows), true);
@@ -172,8 +175,12 @@ void CutttingControl::ResetObj() {
       EM::popUp(ironBox, 0, 1, 1);
     }
     ++lineCount;
-    if (lineCount > 3) lineCount = 0;
-    else Show(Side(cutArrows), true);
+    if (lineCount > 3) {
+      lineCount = 0;
+      cuttingDone_ = true;
+    } else {
+      Show(Side(cutArrows), true);
+    }
   }
 }
 

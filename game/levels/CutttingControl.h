@@ -49,6 +49,9 @@ class CutttingControl : public platform::Component {
   static constexpr float kIronStep = 0.005f;
 
  private:
+  // The four sides of each tool are done (drops of it count no more).
+  bool cuttingDone_ = false;
+  bool stitchingDone_ = false;
   platform::SceneObject Side(const std::vector<platform::SceneObject>& of) const;
   void ShowNextButton();
 };

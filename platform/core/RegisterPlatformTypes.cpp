@@ -12,6 +12,7 @@
 #include "platform/services/scratch/ScratchCard.h"
 #include "platform/tools/SpriteGallery.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CoverScreen.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventTrigger.h"
@@ -33,6 +34,7 @@ void RegisterPlatformTypes() {
   r.Register<RectTransform>();
   r.Register<CanvasGroup>();
   r.Register<Image>();
+  r.Register<CoverScreen>();
   r.Register<Text>();
   r.Register<Button>();
   r.Register<Toggle>();

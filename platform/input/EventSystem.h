@@ -63,6 +63,8 @@ class EventSystem {
   bool KeyHeld(int key) const { return keysHeld_.count(key) != 0; }
   bool Dragging() const { return dragging_; }
   SceneObject PressedObject() const { return pressTarget_; }
+  // The object a drag under way goes to; absent when nothing is dragged.
+  SceneObject DraggedObject() const { return dragging_ ? dragTarget_ : SceneObject(); }
   // The press held now went to the GUI, or to the scene (neither to an overlay nor the GUI).
   bool PressClaimed() const { return pressed_ && claimedPress_; }
   bool ScenePressed() const { return pressed_ && !overlayPress_ && !claimedPress_; }

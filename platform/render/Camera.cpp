@@ -25,7 +25,12 @@ Camera* Camera::Main() {
 float Camera::ScreenWidth() const { return Screen::Width(); }
 float Camera::ScreenHeight() const { return Screen::Height(); }
 float Camera::Aspect() const { return ScreenHeight() > 0 ? ScreenWidth() / ScreenHeight() : 16.0f / 9.0f; }
-float Camera::UnitsPerPixel() const { return ScreenHeight() > 0 ? 2 * orthographicSize / ScreenHeight() : 0; }
+float Camera::UnitsPerPixel() const {
+  if (ScreenHeight() <= 0) return 0;
+  // Below 16:9 the width of the reference view is kept and the height grows.
+  if (Aspect() < kReferenceAspect) return 2 * orthographicSize * kReferenceAspect / ScreenWidth();
+  return 2 * orthographicSize / ScreenHeight();
+}
 
 Vec3 Camera::ScreenToWorldPoint(const Vec3& screen) const {
   Vec3 c = GetTransform().position();

@@ -9,8 +9,9 @@ template <class T>
 class TypeBuilder;
 
 // Orthographic camera looking along +z. The "Main Camera" sits at z = -10 and shows
-// 10 world units from the bottom to the top of the screen (orthographic size 5);
-// wider screens see more to the sides. Screen points are pixels with the origin at the
+// 10 world units from the bottom to the top of a 16:9 screen (orthographic size 5);
+// wider screens see more to the sides, narrower ones (16:10, 4:3) keep the 16:9 width
+// and see more above and below. Screen points are pixels with the origin at the
 // bottom left, as touch positions are given to game code.
 class Camera : public Component {
  public:
@@ -26,6 +27,8 @@ class Camera : public Component {
   Vec3 WorldToScreenPoint(const Vec3& world) const;
   // World units per screen pixel.
   float UnitsPerPixel() const;
+  // The reference shape: the narrowest screen that still shows the whole height.
+  static constexpr float kReferenceAspect = 16.0f / 9.0f;
 
   float orthographicSize = 5;
   Color backgroundColor{0.95f, 0.9f, 0.97f, 1};

@@ -14,12 +14,11 @@
 #include "platform/render/DrawList.h"
 #include "platform/render/PixelPicture.h"
 #include "platform/render/Screen.h"
+#include "platform/services/ads/BannerOverlap.h"
 #include "platform/ui/Text.h"
 
 namespace platform {
 namespace {
-
-constexpr float kLayoutAspect = 16.0f / 9.0f;
 
 Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
@@ -103,12 +102,10 @@ int Renderer::OutputHeight() const {
 
 void Renderer::UpdateViewport() {
   int w = OutputWidth(), h = OutputHeight();
-  Viewport v{0, 0, w, h};
-  if (h > 0 && static_cast<float>(w) / static_cast<float>(h) < kLayoutAspect - 0.001f) {
-    v.h = static_cast<int>(std::lround(static_cast<float>(w) / kLayoutAspect));
-    v.y = (h - v.h) / 2;
-  }
-  viewport_ = v;
+  // The game fills the whole output on every shape: a narrower screen than 16:9 sees more
+  // above and below (the camera and the canvas grow), never bars.
+  viewport_ = Viewport{0, 0, w, h};
+  const Viewport& v = viewport_;
   Screen::SetSize(static_cast<float>(v.w), static_cast<float>(v.h));
 }
 
@@ -142,14 +139,23 @@ void Renderer::Draw() {
   SDL_SetRenderDrawColor(renderer_, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
   SDL_Rect all{0, 0, viewport_.w, viewport_.h};
   SDL_RenderFillRect(renderer_, &all);
+  // What lies between the scene and the GUI (banners) goes under the canvases sorted above
+  // the scene's own, so that a dialog's dimmer covers it too.
+  bool overlaid = false;
   if (cam) {
     auto items = DrawList::Build(engine_.GetWorld(), cam);
     for (const auto& item : items) {
+      if (!overlaid && ads::BannerOverlap::AboveScene(item)) {
+        overlaid = true;
+        for (auto& o : sceneOverlays_) o();
+        UseGameViewport();
+      }
       if (item.kind == DrawItem::Kind::Text) DrawText(item, *cam);
       else if (item.kind != DrawItem::Kind::Collider) DrawItem(item, *cam);
     }
   }
-  for (auto& o : sceneOverlays_) o();
+  if (!overlaid)
+    for (auto& o : sceneOverlays_) o();
   for (auto& o : overlays_) o();
   // Forget text pictures and run-time pictures not drawn for a while.
   long long frame = engine_.Frame();

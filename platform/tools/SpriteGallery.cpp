@@ -1,5 +1,7 @@
 #include "platform/tools/SpriteGallery.h"
 
+#include <algorithm>
+
 #include "platform/core/Engine.h"
 #include "platform/reflect/TypeBuilder.h"
 #include "platform/reflect/TypeRegistry.h"
@@ -66,7 +68,10 @@ void SpriteGallery::ShowPage(int p) {
     label.GetTransform().SetLocalPosition({0, -cellHeight / 2 + 22, 0});
     auto* text = label.AddComponent<Text>();
     text->text = names[index];
-    text->fontSize = 18;
+    // A name is one word: it gets smaller rather than break in the middle (an Andika
+    // letter is about 0.56 of the font size wide).
+    const float fits = (cellWidth - 12) / (0.56f * static_cast<float>(std::max<std::size_t>(names[index].size(), 1)));
+    text->fontSize = std::clamp(fits, 10.0f, 18.0f);
     cells_.push_back(cell);
   }
 }

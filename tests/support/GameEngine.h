@@ -21,7 +21,8 @@ namespace testing_support {
 // software renderer. Scene-level tests drive it with the automation commands.
 class GameEngine {
  public:
-  GameEngine() : dir_(MakeDir()) {
+  // The headless picture has this size (a screen shape).
+  explicit GameEngine(int width = 1280, int height = 720) : dir_(MakeDir()), width_(width), height_(height) {
     platform::RegisterPlatformTypes();
     RegisterKitClasses(platform::ClassRegistry::Global());
     game::RegisterGameTypes();
@@ -54,7 +55,10 @@ class GameEngine {
     o.picturesDir = dir_ / "pictures";
     engine_ = std::make_unique<platform::Engine>(o);
     std::string error;
-    renderer_ = platform::Renderer::Create(*engine_, {}, &error);
+    platform::Renderer::Options ro;
+    ro.width = width_;
+    ro.height = height_;
+    renderer_ = platform::Renderer::Create(*engine_, ro, &error);
     runner_ = std::make_unique<platform::ScriptRunner>(*engine_, renderer_.get());
   }
   void Stop() {
@@ -71,6 +75,7 @@ class GameEngine {
     return d;
   }
   std::filesystem::path dir_;
+  int width_ = 1280, height_ = 720;
   std::unique_ptr<platform::Engine> engine_;
   std::unique_ptr<platform::Renderer> renderer_;
   std::unique_ptr<platform::ScriptRunner> runner_;

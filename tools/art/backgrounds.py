@@ -397,18 +397,19 @@ def bg_sewing():
     d.add(wall_dots(d, WHITE, 0, 250, 70, 7, 0.7))
     # thread spools on a rack, a window and a framed pattern on the wall
     d.add(window(d, 1040, 24, 260, 200, "day", sill=False))
-    rack = [rect(190, 60, 330, 150, 20, d.soft(WOOD, 0.25), INK, SW)]
+    # Rack and picture sit high on the wall, clear of the sewing table that stands in front.
+    rack = [rect(260, 22, 330, 122, 20, d.soft(WOOD, 0.25), INK, SW)]
     for i, c in enumerate((PINK, SUN, SKY, MINT, VIOLET, CORAL, LEAF)):
-        x = 222 + i * 44
-        rack.append(rect(x - 14, 84, 28, 40, 6, d.soft(soft_col(c, top, 0.1), 0.25), INK, SW_SMALL))
-        rack.append(rect(x - 18, 80, 36, 10, 5, WOOD_DARK, INK, SW_SMALL))
-        rack.append(rect(x - 18, 120, 36, 10, 5, WOOD_DARK, INK, SW_SMALL))
+        x = 292 + i * 44
+        rack.append(rect(x - 14, 42, 28, 36, 6, d.soft(soft_col(c, top, 0.1), 0.25), INK, SW_SMALL))
+        rack.append(rect(x - 18, 38, 36, 10, 5, WOOD_DARK, INK, SW_SMALL))
+        rack.append(rect(x - 18, 74, 36, 10, 5, WOOD_DARK, INK, SW_SMALL))
     for i, c in enumerate((TEAL, ORANGE, PINK, LILAC, SUN, SKY)):
-        x = 244 + i * 48
-        rack.append(circle(x, 170, 20, d.soft(soft_col(c, top, 0.1), 0.3), INK, SW_SMALL))
-        rack.append(circle(x, 170, 6, WHITE, None, 0))
+        x = 314 + i * 48
+        rack.append(circle(x, 114, 18, d.soft(soft_col(c, top, 0.1), 0.3), INK, SW_SMALL))
+        rack.append(circle(x, 114, 5, WHITE, None, 0))
     d.add("".join(rack))
-    d.add(frame_pic(d, 600, 50, 180, 150, ORANGE, pillow(d, 690, 125, 100, 70, PINK)))
+    d.add(frame_pic(d, 650, 18, 180, 124, ORANGE, pillow(d, 740, 80, 96, 58, PINK)))
     d.add(table_top(d, 260, "#f2c38f"))
     # a big cutting mat in the middle of the table (the cloth goes on it)
     d.add(mat(d, 380, 310, 800, 380, "#7fd8b4"))

@@ -220,6 +220,8 @@ def ui_arrow():
     """Chunky arrow pointing down; its tip is at the bottom centre (60, 146)."""
     d = Doc(120, 150, "ui_arrow")
     p = [(38, 8), (82, 8), (82, 70), (110, 70), (60, 140), (10, 70), (38, 70)]
+    # A white rim around the outline, so that no arrow melts into a frame of its own colour.
+    d.add(path(rounded_poly_path(p, 10), WHITE, WHITE, SW + 9))
     d.add(path(rounded_poly_path(p, 10), d.lin([(0, light(ORANGE, 0.3)), (1, CORAL)]), INK, SW))
     d.add(rect(48, 18, 10, 44, 5, WHITE, None, 0, ' opacity="0.45"'))
     return d
@@ -751,6 +753,9 @@ def all_docs():
         ui_quit_panel(),
         btn_round("ui_yes", 150, GREEN, lambda d, cx, cy, s: i_check(cx, cy, s * 1.05)),
         btn_round("ui_no", 150, CORAL, lambda d, cx, cy, s: i_cross(cx, cy, s * 1.0)),
+        # The quit dialog's answers: staying is the big green one, leaving the small one.
+        btn_round("ui_stay", 190, GREEN, lambda d, cx, cy, s: i_play(cx + 4 * s, cy, s * 1.1)),
+        btn_round("ui_leave", 120, CORAL, lambda d, cx, cy, s: i_cross(cx, cy, s * 0.95)),
         ui_blocker(), ui_hint_hand(), ui_arrow(), ui_bar_frame(), ui_bar_fill(), ui_lock(),
         ui_play(),
         mode_tile("ui_story", SKY, pic_book),

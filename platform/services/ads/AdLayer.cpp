@@ -6,7 +6,12 @@
 #include "platform/core/Engine.h"
 #include "platform/input/EventSystem.h"
 #include "platform/render/Renderer.h"
+#include "platform/core/Log.h"
+#include "platform/render/Camera.h"
+#include "platform/render/DrawList.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/services/ads/AdNetwork.h"
+#include "platform/services/ads/BannerOverlap.h"
 
 namespace platform::ads {
 namespace {
@@ -17,8 +22,10 @@ constexpr Color Hex(unsigned rgb, float alpha = 1) {
 }
 
 constexpr Color kOutline = Hex(0x5a3a3a);
-// The flat ground of ad_banner, which fills the strip on either side of the picture.
-constexpr Color kBannerGround = Hex(0xe3fbf1);
+// The flat ground of ad_banner, which fills the strip on either side of the picture, and
+// its plain grey frame: nothing about a banner should look like part of the game.
+constexpr Color kBannerGround = Hex(0xeef0f3);
+constexpr Color kBannerFrame = Hex(0x9a9ea6);
 constexpr Color kBackdrop = Hex(0x2d1b33);
 constexpr Color kWarmWhite = Hex(0xfff6ea);
 
@@ -65,6 +72,10 @@ void AdLayer::Attach() {
   hook_ = engine_.AddHook(FramePhase::Gui, [this] {
     fullScreenFrame_ = engine_.Frame();
     DrawFullScreen();
+#ifndef NDEBUG
+    // A few times a second is enough to catch a button shown late (a next button).
+    if (engine_.Frame() % 15 == 0) CheckOverlap(AdNetwork::Instance().Screen().State());
+#endif
   });
   renderer_->AddOverlay([self] {
     auto l = self.lock();
@@ -105,6 +116,10 @@ bool AdLayer::TakesPointer(const RawPointer& pointer) {
   switch (pointer.phase) {
     case RawPointer::Phase::Down:
       pressed_ = PartAt(state, x, y);
+      // A dialog's dimmer lies over the banner too: the press is the scene's.
+      if (pressed_.kind == Part::Kind::Banner)
+        if (Camera* cam = Camera::Main(); cam && BannerOverlap::PanelUp(DrawList::Build(engine_.GetWorld(), cam), *cam))
+          pressed_ = {};
       return pressed_.kind != Part::Kind::None;
     case RawPointer::Phase::Up: {
       if (pressed_.kind == Part::Kind::None) return false;
@@ -135,6 +150,30 @@ void AdLayer::DrawBanners() {
   for (const AdBannerStrip& strip : state.banners) DrawBanner(f, strip);
 }
 
+void AdLayer::CheckOverlap(const AdScreenState& state) {
+  const SceneInfo scene = SceneManager::GetActiveScene();
+  if (scene.handle != checkedScene_) {
+    checkedScene_ = scene.handle;
+    reported_.clear();
+  }
+  Camera* cam = Camera::Main();
+  if (state.banners.empty() || !cam) return;
+  const auto items = DrawList::Build(engine_.GetWorld(), cam);
+  // Under a full-screen panel the banner is dimmed and takes no touch.
+  if (BannerOverlap::PanelUp(items, *cam)) return;
+  const float toPixels = cam->ScreenHeight() / state.layoutHeight;
+  for (const AdBannerStrip& strip : state.banners) {
+    const Rect banner{strip.rect.x * toPixels, strip.rect.y * toPixels, strip.rect.width * toPixels,
+                      strip.rect.height * toPixels};
+    for (const SceneObject& o : BannerOverlap::Under(items, *cam, banner)) {
+      const std::string path = o.Path();
+      if (std::find(reported_.begin(), reported_.end(), path) != reported_.end()) continue;
+      reported_.push_back(path);
+      Log::Write("Banner overlap: '" + path + "' in scene '" + scene.name + "' lies under the banner");
+    }
+  }
+}
+
 void AdLayer::DrawFullScreen() {
   if (!renderer_) return;
   const AdScreenState state = AdNetwork::Instance().Screen().State();
@@ -153,7 +192,7 @@ void AdLayer::DrawBanner(const Frame& f, const AdBannerStrip& strip) {
   const bool bottom = strip.position == AdPosition::Bottom;
   const float seam = std::max(2.0f, f.Px(4));
   const float seamY = bottom ? px.y : px.y + px.height - seam;
-  renderer_->FillRectAt(px.x, seamY, px.width, seam, kOutline);
+  renderer_->FillRectAt(px.x, seamY, px.width, seam, kBannerFrame);
   const float band = std::max(1.0f, f.Px(3));
   const float alphas[] = {0.22f, 0.12f, 0.05f};
   for (int i = 0; i < 3; ++i) {

@@ -1,5 +1,7 @@
 #pragma once
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/input/RawPointer.h"
 #include "platform/math/Rect.h"
@@ -21,6 +23,11 @@ namespace platform::ads {
 // layer (install this after GuiLayer), and last in a redraw outside frames: it covers
 // everything with the big close button in its corner; a rewarded video shows its
 // countdown and progress, then its end card.
+//
+// While a full-screen panel of the game is up (on a canvas sorted above the scene's: the
+// quit dialog, the loading screen), banners are drawn beneath it with the scene and
+// take no touch. Debug builds write one line for each touchable object of a scene that
+// lies under a banner.
 //
 // A press going down on a banner, or anywhere while a full-screen ad is up, is the ads'
 // (nothing beneath gets any of it); it becomes a tap of the ad when it is released over
@@ -57,12 +64,15 @@ class AdLayer : public std::enable_shared_from_this<AdLayer> {
   void DrawOverlay(const Frame& f, const AdOverlay& overlay);
   void DrawVideoExtras(const Frame& f, const AdOverlay& overlay);
   void DrawCaption(const std::string& caption, float x, float y, float height);
+  void CheckOverlap(const AdScreenState& state);
 
   Engine& engine_;
   Renderer* renderer_;
   int hook_ = 0;
   long long fullScreenFrame_ = -1;  // the frame whose GUI pass drew the full-screen ad
   Part pressed_;
+  int checkedScene_ = 0;
+  std::vector<std::string> reported_;
 };
 
 }  // namespace platform::ads

@@ -18,7 +18,7 @@ AdScreenState AdScreen::State() const {
   std::lock_guard lock(mutex_);
   AdScreenState state;
   state.layoutWidth = WidthLocked();
-  state.layoutHeight = kLayoutHeight;
+  state.layoutHeight = HeightLocked();
   for (const Banner& b : banners_) {
     if (!b.visible || !b.hasAd) continue;
     state.banners.push_back({BannerRectLocked(b), b.position, kBannerPicture, b.caption, b.adUnitId});
@@ -26,7 +26,7 @@ AdScreenState AdScreen::State() const {
   if (shown_) {
     AdOverlay o;
     o.kind = shown_->kind;
-    o.area = {0, 0, WidthLocked(), kLayoutHeight};
+    o.area = {0, 0, WidthLocked(), HeightLocked()};
     o.closeButton = CloseButtonLocked();
     o.picture = shown_->kind == AdKind::RewardedVideo ? kVideoPicture : kInterstitialPicture;
     o.caption = shown_->caption;
@@ -154,9 +154,22 @@ void AdScreen::Clear() {
   shown_.reset();
 }
 
-float AdScreen::BannerHeightLocked() const {
-  return TabletLocked() ? kTabletBannerHeight : kPhoneBannerHeight;
+float AdScreen::SmartBannerHeightFor(float aspect) {
+  if (aspect <= 0) return kPhoneBannerHeight;
+  const float longSide = std::max(aspect, 1.0f / aspect);
+  return longSide < kTabletAspectBelow ? kTabletBannerHeight : kPhoneBannerHeight;
 }
+
+// The game's layout: 720 high from 16:9 on, 1280 wide below it (the canvas's rule).
+float AdScreen::LayoutHeightFor(float aspect) {
+  return aspect > 0 && aspect < 16.0f / 9.0f ? 1280.0f / aspect : kLayoutHeight;
+}
+
+float AdScreen::LayoutWidthFor(float aspect) {
+  return aspect > 0 && aspect < 16.0f / 9.0f ? 1280.0f : kLayoutHeight * aspect;
+}
+
+float AdScreen::BannerHeightLocked() const { return SmartBannerHeightFor(aspect_); }
 
 bool AdScreen::TabletLocked() const {
   float longSide = std::max(aspect_, 1.0f / aspect_);
@@ -168,12 +181,12 @@ Rect AdScreen::BannerRectLocked(const Banner& b) const {
   float width = b.size.IsSmart() ? screenWidth : std::min(b.size.Width(), screenWidth);
   float height = b.size.IsSmart() ? BannerHeightLocked() : b.size.Height();
   float x = (screenWidth - width) / 2;
-  float y = b.position == AdPosition::Bottom ? 0 : kLayoutHeight - height;
+  float y = b.position == AdPosition::Bottom ? 0 : HeightLocked() - height;
   return {x, y, width, height};
 }
 
 Rect AdScreen::CloseButtonLocked() const {
-  return {WidthLocked() - kCloseButtonMargin - kCloseButtonSize, kLayoutHeight - kCloseButtonMargin - kCloseButtonSize,
+  return {WidthLocked() - kCloseButtonMargin - kCloseButtonSize, HeightLocked() - kCloseButtonMargin - kCloseButtonSize,
           kCloseButtonSize, kCloseButtonSize};
 }
 

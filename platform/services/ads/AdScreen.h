@@ -17,8 +17,9 @@ namespace platform::ads {
 class AdSlot;
 
 // What the ads show, as a model for the renderer and the input layer. Coordinates are
-// layout units with the origin at the bottom left of the screen: the screen is 720
-// high and 720 * aspect wide (1280 at 16:9).
+// layout units with the origin at the bottom left of the screen, the game canvas's: 720
+// high and 720 * aspect wide from 16:9 on (1280 at 16:9), 1280 wide and 1280 / aspect
+// high on narrower screens (960 at 4:3).
 //
 // Every call is safe from any thread; the renderer and the input layer call from the
 // main thread. Events that taps and the countdown cause are raised on the network's
@@ -33,6 +34,10 @@ class AdScreen {
   static constexpr float kPhoneBannerHeight = 50;
   static constexpr float kTabletBannerHeight = 90;
   static constexpr float kTabletAspectBelow = 1.7f;
+  // Smart banner height and the layout's height on a screen of this aspect.
+  static float SmartBannerHeightFor(float aspect);
+  static float LayoutHeightFor(float aspect);
+  static float LayoutWidthFor(float aspect);
   static constexpr const char* kBannerPicture = "ad_banner";
   static constexpr const char* kInterstitialPicture = "ad_interstitial";
   static constexpr const char* kVideoPicture = "ad_video";
@@ -97,7 +102,8 @@ class AdScreen {
   void Forget(const AdSlot* slot);
   void Clear();
 
-  float WidthLocked() const { return kLayoutHeight * aspect_; }
+  float WidthLocked() const { return LayoutWidthFor(aspect_); }
+  float HeightLocked() const { return LayoutHeightFor(aspect_); }
   float BannerHeightLocked() const;
   bool TabletLocked() const;
   Rect BannerRectLocked(const Banner& b) const;

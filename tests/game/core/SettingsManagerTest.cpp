@@ -103,3 +103,36 @@ TEST_F(SettingsManagerTest, ARestartTurnsBothSwitchesOnAgain) {
 }
 
 }  // namespace
+
+namespace {
+
+class SettingsManagerSoundTest : public testing_support::SewingScene {};
+
+TEST_F(SettingsManagerSoundTest, TheSoundPlayerIsFoundAsTheSceneStartsSoTheFirstTapIsHeard) {
+  ASSERT_TRUE(Play("start Sewing\nwait 0.05\n"));
+  auto& panel = Get<SettingsManager>("Canvas/SettingsPanel");
+  EXPECT_EQ(panel.audioMngr.Get(), &Get<AudioManager>("SoundPlayer"));
+}
+
+TEST_F(SettingsManagerSoundTest, ALevelThatBringsItsOwnSoundPlayerCopyTalksToTheRunsPlayer) {
+  ASSERT_TRUE(Play("start Boot\nwait 0.5\n"));
+  AudioManager* first = &Get<AudioManager>("SoundPlayer");
+  // The level's copy removes itself at the end of its first frame; the cues must not
+  // have gone to it meanwhile.
+  ASSERT_TRUE(Play("start Sewing\nframes 1\n"));
+  EXPECT_EQ(Get<SettingsManager>("Canvas/SettingsPanel").audioMngr.Get(), first);
+  ASSERT_TRUE(Play("wait 0.1\n"));
+  EXPECT_EQ(Get<SettingsManager>("Canvas/SettingsPanel").audioMngr.Get(), first);
+}
+
+TEST_F(SettingsManagerSoundTest, MenusPlayTheMenuTuneAgainAfterALevel) {
+  ASSERT_TRUE(Play("start Sewing\nwait 1\n"));
+  ASSERT_EQ(Get<AudioManager>("SoundPlayer").curBGMId, 1);
+  for (const char* menu : {"Home", "Characters", "Modes"}) {
+    ASSERT_TRUE(Play("start Sewing\nwait 1\nstart " + std::string(menu) + "\nwait 0.3\n"));
+    EXPECT_EQ(Get<AudioManager>("SoundPlayer").curBGMId, 0) << menu;
+    EXPECT_EQ(Get<AudioManager>("SoundPlayer").bgmSrc->clip.Name(), "music_0") << menu;
+  }
+}
+
+}  // namespace

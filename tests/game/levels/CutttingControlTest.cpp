@@ -106,6 +106,31 @@ TEST_F(CutttingControlTest, ShrinkingScissorsCannotStartTheCuttingOver) {
   EXPECT_FALSE(Active("CutArrow1"));
 }
 
+TEST_F(CutttingControlTest, TheLevelFinishesWithTheFirstStitchArrowAuthoredInactiveLikeItsSiblings) {
+  ASSERT_TRUE(Play("start Sewing\n"));
+  Obj("StitchArrow0").SetActive(false);
+  ASSERT_TRUE(Play("wait 0.35\ntap Swatch1\nwait 2.4\n" + CutAll() + Iron() + PinAll() + Stitch(0)));
+  EXPECT_EQ(Control().lineCount, 1) << "the first stitch counts";
+  ASSERT_TRUE(Play(Stitch(1) + Stitch(2) + StuffAll() + Stitch(3)));
+  EXPECT_TRUE(Active("Pillow"));
+  EXPECT_TRUE(Active("NextButtons"));
+}
+
+TEST_F(CutttingControlTest, ADropWhileASideIsBeingFinishedOrAfterTheLastSideCountsNothing) {
+  ASSERT_TRUE(Play(UpToStitching(0) + Stitch(0) + Stitch(1) + Stitch(2) + StuffAll() +
+                   "drag Canvas/Table/2 to StitchArrow3 steps 2\nwait 0.5\n"));
+  // The needle is back in view at once if a scene shows it during the animation: the
+  // controller still knows a side is being finished.
+  Obj("Canvas/Table/2").SetActive(true);
+  ASSERT_TRUE(Play("drag Canvas/Table/2 to StitchArrow3 steps 2\nwait 1.6\n"));
+  EXPECT_EQ(Control().lineCount, 0);
+  EXPECT_TRUE(Active("NextButtons"));
+  // All four sides stitched: a drop at the first side's arrow starts nothing again.
+  ASSERT_TRUE(Play("drag Canvas/Table/2 to StitchArrow0 steps 2\nwait 2.1\n"));
+  EXPECT_EQ(Control().lineCount, 0);
+  EXPECT_FALSE(Active("StitchAnim0"));
+}
+
 TEST_F(CutttingControlTest, TwoHundredIronStrokesLeaveTheBarJustShortAndTheNextOneCompletes) {
   ASSERT_TRUE(Play(Choose(1) + CutAll()));
   // rub: one move onto the cloth and then 199 more, 200 drag events in reach.

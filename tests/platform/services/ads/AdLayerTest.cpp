@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/core/Log.h"
 #include "platform/gui/GuiLayer.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/services/ads/AdNetwork.h"
@@ -117,8 +118,8 @@ TEST_F(AdLayerTest, BannerSitsAtItsEdgeAndKeepsTheTouchesOnItFromTheGame) {
   engine->Step();
   Shot("ad_layer_banner");
   auto px = engine.Read();
-  EXPECT_TRUE(Near(px.At(300, 700), 0xe3, 0xfb, 0xf1)) << "the banner's ground at the bottom";
-  EXPECT_TRUE(Near(px.At(300, 672), 0x5a, 0x3a, 0x3a, 30)) << "its seam towards the game";
+  EXPECT_TRUE(Near(px.At(300, 700), 0xee, 0xf0, 0xf3)) << "the banner's plain ground at the bottom";
+  EXPECT_TRUE(Near(px.At(300, 672), 0x9a, 0x9e, 0xa6, 30)) << "its grey seam towards the game";
   EXPECT_TRUE(Near(px.At(300, 400), 255, 255, 255)) << "the game above it";
 
   journal.Clear();
@@ -127,6 +128,59 @@ TEST_F(AdLayerTest, BannerSitsAtItsEdgeAndKeepsTheTouchesOnItFromTheGame) {
   EXPECT_EQ(scene->count, 0);
   Tap(640, 300);
   EXPECT_EQ(scene->count, 1);
+}
+
+// The quit dialog's dimmer on its own canvas above the scene.
+const char* kDialogScene = R"({ "objects": [
+  { "name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
+    "components": [ {"type": "Camera", "backgroundColor": [1, 1, 1, 1]} ] },
+  { "name": "Dialog", "components": [ {"type": "Canvas", "sortingOrder": 100}, {"type": "RectTransform"} ], "children": [
+    { "name": "Dimmer", "components": [ {"type": "RectTransform", "size": [2600, 1100]}, {"type": "Image", "color": [0, 0, 0, 0.5]} ] }
+  ] } ] })";
+
+TEST_F(AdLayerTest, AFullScreenPanelOfTheGameDimsTheBannerAndTakesItsTouches) {
+  engine.Test().WriteScene("Dialog", kDialogScene);
+  ASSERT_TRUE(engine->Scenes().LoadNow("Dialog", platform::LoadSceneMode::Additive));
+  BannerView banner("unit", AdSize::SmartBanner(), AdPosition::Bottom);
+  journal.AttachCommon(banner);
+  banner.LoadAd(AdRequest());
+  ads.ResolveAndFlush();
+  engine->Step();
+  auto px = engine.Read();
+  EXPECT_TRUE(Near(px.At(300, 700), 0xee / 2, 0xf0 / 2, 0xf3 / 2, 10)) << "the banner dimmed with the scene";
+  journal.Clear();
+  Tap(640, 25);
+  EXPECT_TRUE(journal.Entries().empty()) << "no tap of the ad through the dimmer";
+  EXPECT_EQ(scene->count, 0);
+}
+
+// A small button along the bottom edge, where a banner goes.
+const char* kLowButtonScene = R"({ "objects": [
+  { "name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10], "components": [ {"type": "Camera"} ] },
+  { "name": "Canvas", "components": [ {"type": "Canvas"}, {"type": "RectTransform"} ], "children": [
+    { "name": "Low", "position": [300, -320], "components": [ {"type": "RectTransform", "size": [120, 120]}, {"type": "Image"},
+        {"type": "Button"} ] },
+    { "name": "Picture", "position": [-300, -320], "components": [ {"type": "RectTransform", "size": [120, 120]}, {"type": "Image"} ] },
+    { "name": "High", "position": [0, 200], "components": [ {"type": "RectTransform", "size": [120, 120]}, {"type": "Image"},
+        {"type": "Button"} ] }
+  ] } ] })";
+
+TEST_F(AdLayerTest, DebugBuildsNameEachButtonUnderTheBannerOnce) {
+#ifdef NDEBUG
+  GTEST_SKIP() << "the check runs in debug builds";
+#endif
+  engine.Test().WriteScene("Low", kLowButtonScene);
+  ASSERT_TRUE(engine->Scenes().LoadNow("Low"));
+  BannerView banner("unit", AdSize::SmartBanner(), AdPosition::Bottom);
+  banner.LoadAd(AdRequest());
+  ads.ResolveAndFlush();
+  const std::size_t mark = platform::Log::Mark();
+  engine->RunFrames(60);
+  std::vector<std::string> lines;
+  for (const auto& line : platform::Log::LinesSince(mark))
+    if (line.starts_with("Banner overlap")) lines.push_back(line);
+  // The bare picture answers no touch and the high button is clear of the strip.
+  EXPECT_EQ(lines, (Entries{"Banner overlap: 'Canvas/Low' in scene 'Low' lies under the banner"}));
 }
 
 TEST_F(AdLayerTest, InterstitialCoversEverythingUntilItsCloseButtonIsTapped) {
@@ -193,8 +247,8 @@ TEST_F(AdLayerTest, BannersLieUnderTheGuiWhichTakesItsTouchesFirst) {
   banner.LoadAd(AdRequest());
   ads.ResolveAndFlush();
   engine->Step();
-  EXPECT_FALSE(Near(engine.Read().At(250, 10), 0xe3, 0xfb, 0xf1, 30)) << "the GUI's button over the banner";
-  EXPECT_TRUE(Near(engine.Read().At(600, 10), 0xe3, 0xfb, 0xf1)) << "the banner beside it";
+  EXPECT_FALSE(Near(engine.Read().At(250, 10), 0xee, 0xf0, 0xf3, 30)) << "the GUI's button over the banner";
+  EXPECT_TRUE(Near(engine.Read().At(600, 10), 0xee, 0xf0, 0xf3)) << "the banner beside it";
 
   journal.Clear();
   Tap(250, 700);

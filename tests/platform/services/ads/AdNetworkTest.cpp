@@ -99,7 +99,8 @@ TEST(AdNetworkTest, AttachedEngineCountsTheVideoDownInRealTimeAndFollowsTheCamer
   platform::SceneObject::Create("Main Camera").AddComponent<platform::Camera>();
   platform::Screen::SetSize(1024, 768);
   engine->Step();
-  EXPECT_FLOAT_EQ(ads.Screen().LayoutWidth(), 960);
+  EXPECT_FLOAT_EQ(ads.Screen().LayoutWidth(), 1280);
+  EXPECT_FLOAT_EQ(ads.Screen().State().layoutHeight, 960);
   EXPECT_TRUE(ads.Screen().IsTablet());
 
   RewardedVideoAd& video = RewardedVideoAd::Instance();

@@ -46,8 +46,9 @@ TEST_F(AdScreenTest, SmartBannerSpansTheScreenWidthAtItsEdgeWithAHeightForTheDev
       {"16:9 phone, bottom", 16.0f / 9.0f, AdPosition::Bottom, {0, 0, 1280, 50}},
       {"16:9 phone, top", 16.0f / 9.0f, AdPosition::Top, {0, 670, 1280, 50}},
       {"2:1 phone", 2.0f, AdPosition::Bottom, {0, 0, 1440, 50}},
-      {"16:10 tablet", 1.6f, AdPosition::Top, {0, 630, 1152, 90}},
-      {"4:3 tablet", 4.0f / 3.0f, AdPosition::Bottom, {0, 0, 960, 90}},
+      // Narrower than 16:9 the layout keeps its 1280 width and grows in height.
+      {"16:10 tablet", 1.6f, AdPosition::Top, {0, 710, 1280, 90}},
+      {"4:3 tablet", 4.0f / 3.0f, AdPosition::Bottom, {0, 0, 1280, 90}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
