@@ -368,7 +368,7 @@ def dress_scene():
     }
     btns = ["dress_btn_%s" % p for p, _, _ in DRESS_PARTS]
     canvas = [
-        obj("Background", (0, 0), [rt((BG_W, 720)), img("bg_dressup", False)]),
+        obj("Background", (0, 0), [rt((BG_W, 720)), img("bg_dressup", False), {"type": "CoverScreen"}]),
         model,
         paged_panel2(list(range(7)), btns),
         paged_panel3(4),
@@ -437,7 +437,7 @@ def makeup_scene():
     done_click = [op("LevelFinished"), op("Play", "Pane2AnimR", {"ref": "panel2S"}, "Animator"),
                   op("Play", "Pane3AnimR", {"ref": "panel3S"}, "Animator")]
     canvas = [
-        obj("Background", (0, 0), [rt((BG_W, 720)), img("bg_makeup", False)]),
+        obj("Background", (0, 0), [rt((BG_W, 720)), img("bg_makeup", False), {"type": "CoverScreen"}]),
         model, paged2, paged3, panel2s, panel3s,
         obj("Covers", (0, 0), [rt((10, 10))], covers(3), oid="covers"),
         button("Done", "ui_yes", (250, -250), (150, 150), done_click, oid="done", active=False, wobble=True),
@@ -487,7 +487,7 @@ def decor_scene():
         "modelPropsSpr": model_spr,
     }
     canvas = [
-        obj("Background", (0, 0), [rt((BG_W, 720)), img("bg_decor", False)]),
+        obj("Background", (0, 0), [rt((BG_W, 720)), img("bg_decor", False), {"type": "CoverScreen"}]),
         room,
         paged_panel2(list(range(7)), ["decor_btn_%s" % p for p in names]),
         paged_panel3(4, slots, tiles),
