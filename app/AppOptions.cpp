@@ -1,5 +1,6 @@
 #include "AppOptions.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 const char* AppOptions::Usage() {
@@ -12,6 +13,7 @@ const char* AppOptions::Usage() {
          "  --script FILE        play an automation script (see docs/automation.md)\n"
          "  --frames N           run N more frames (headless: then exit)\n"
          "  --screenshot FILE    write a PNG of the last frame at exit\n"
+         "  --window WxH         the window's (or the headless frame's) size in pixels, e.g. 1024x768\n"
          "  --test-panel         show the ad test panel\n"
          "  --ad-app-id ID       the ad network's app id (also $SLEEPOVER_AD_APP_ID)\n"
          "  --ad-banner-id ID    the banner's ad-unit id (also $SLEEPOVER_AD_BANNER_ID)\n"
@@ -47,6 +49,19 @@ bool AppOptions::Parse(int argc, char** argv, AppOptions& o, std::string& error)
     else if (a == "--pictures-dir") { if (!value(o.picturesDir)) return false; }
     else if (a == "--script") { if (!value(o.script)) return false; }
     else if (a == "--screenshot") { if (!value(o.screenshot)) return false; }
+    else if (a == "--window") {
+      if (!value(v)) return false;
+      int w = 0, h = 0;
+      char x = 0, extra = 0;
+      // Whole numbers only, in a range a screen can have.
+      if (std::sscanf(v.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || x != 'x' || w < 160 || h < 120 ||
+          w > 7680 || h > 4320) {
+        error = "--window needs WIDTHxHEIGHT in pixels (160x120 to 7680x4320), not '" + v + "'";
+        return false;
+      }
+      o.windowWidth = w;
+      o.windowHeight = h;
+    }
     else if (a == "--seed" || a == "--frames") {
       if (!value(v)) return false;
       char* end = nullptr;

@@ -15,6 +15,8 @@ struct AppOptions {
   std::string script;
   std::optional<int> frames;
   std::string screenshot;
+  int windowWidth = 1280;
+  int windowHeight = 720;
   bool help = false;
   bool version = false;
   bool testPanel = false;

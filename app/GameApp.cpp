@@ -45,6 +45,8 @@ int GameApp::Run() {
 
   platform::Renderer::Options ro;
   ro.headless = options_.headless;
+  ro.width = options_.windowWidth;
+  ro.height = options_.windowHeight;
   std::string error;
   auto renderer = platform::Renderer::Create(engine, ro, &error);
   if (!renderer) {

@@ -1,7 +1,16 @@
 #include "game/RegisterGameTypes.h"
 
 #include "game/ads/BannerActivate.h"
+#include "game/ads/ChiefMediationHandler.h"
+#include "game/ads/PreloadInterstitialAd.h"
+#include "game/ads/PreloadRewardedVideoAd.h"
+#include "game/ads/TestCode_RequestVideoReward.h"
+#include "game/ads/InterstitialCap.h"
+#include "game/ads/HoldButton.h"
+#include "game/ads/RewardManager.h"
 #include "game/ads/Vesk_MediationHandler.h"
+#include "game/ads/VideoAdHandler.h"
+#include "game/ads/VideoAdsManager.h"
 #include "game/core/AudioManager.h"
 #include "game/core/ColorChange.h"
 #include "game/core/CommonManager.h"
@@ -20,6 +29,7 @@
 #include "game/levels/PillowDecor.h"
 #include "game/levels/SimpleDragManager.h"
 #include "game/levels/StechManager.h"
+#include "kit/RegisterKitComponents.h"
 #include "platform/reflect/TypeRegistry.h"
 
 namespace game {
@@ -33,6 +43,10 @@ void RegisterGameTypes() {
   r.Register<SwitchSceneCS>();
   r.Register<Vesk_MediationHandler>();
   r.Register<BannerActivate>();
+  r.Register<VideoAdHandler>();
+  r.Register<RewardManager>();
+  r.Register<VideoAdsManager>();
+  r.Register<HoldButton>();
   r.Register<Home>();
   r.Register<Menu>();
   r.Register<MenuManager>();
@@ -44,6 +58,13 @@ void RegisterGameTypes() {
   r.Register<DragObj>();
   r.Register<ObjManager>();
   r.Register<SortingLayerOrder>();
+  r.Register<PreloadInterstitialAd>();
+  r.Register<PreloadRewardedVideoAd>();
+  r.Register<TestCode_RequestVideoReward>();
+  r.Register<ChiefMediationHandler>();
+  r.Register<InterstitialCap>();
+  // The kit's scene components, so that the game's scenes can hold them.
+  RegisterKitComponents();
   r.Register<PillowDecor>();
   r.Register<PhotoThumbnail>();
 }

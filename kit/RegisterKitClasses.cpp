@@ -26,6 +26,7 @@
 #include "kit/notifications/NullRemoteNotificationService.h"
 #include "kit/scenes/ILoadingScreen.h"
 #include "kit/scenes/ISceneLoader.h"
+#include "kit/scenes/LoadingScreen.h"
 #include "kit/scenes/NullLoadingScreen.h"
 #include "kit/scenes/NullSceneLoader.h"
 #include "kit/scenes/SceneLoader.h"
@@ -100,8 +101,11 @@ void RegisterScenes(ClassRegistry& registry, ClassModule& m) {
   // The null loader first, so "default" gives SceneLoader.
   registry.Class<NullSceneLoader, ISceneLoader>(m, "Oskavel.LoadingScreen.Api.NullSceneLoader", Ctor<>{});
   registry.Class<SceneLoader, ISceneLoader>(m, "Oskavel.LoadingScreen.Api.SceneLoader", Ctor<>{});
-  // The loading-screen component, when it comes, goes before the placeholder.
-  // Start-up asks for the placeholder by name, so the order is not load-bearing.
+  // The loading-screen component goes before the placeholder. Start-up asks for the
+  // placeholder by name, so the order is not load-bearing; the component serves only
+  // when a scene holds it.
+  registry.Class<Oskavel::LoadingScreen::Impl::LoadingScreen, ILoadingScreen>(
+      m, "Oskavel.LoadingScreen.Impl.LoadingScreen", Ctor<>{});
   registry.Class<NullLoadingScreen, ILoadingScreen>(m, "Oskavel.LoadingScreen.Api.NullLoadingScreen", Ctor<>{});
 }
 

@@ -1,6 +1,7 @@
 #include "platform/automation/ScriptRunner.h"
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <fstream>
 #include <sstream>
@@ -355,6 +356,19 @@ void ScriptRunner::Execute(const std::string& raw) {
     if (!engine_.Scenes().Load(words[1], LoadSceneMode::Single)) throw ScriptError("unknown scene '" + words[1] + "'");
     Step();
     if (engine_.Scenes().Active().name != words[1]) throw ScriptError("scene '" + words[1] + "' did not load");
+  } else if (cmd == "wait" && words.size() > 1 && words[1] == "until") {
+    // One frame at a time, up to max seconds of game time: for what arrives after a
+    // time the script need not know (an ad load's latency).
+    need(5, "wait until VALUE OP LITERAL [max SECONDS]");
+    Json lit = ParseLiteral(words[4]);
+    const int limit = static_cast<int>(std::lround(optionAfter("max", 30) / engine_.Options().fixedStep));
+    Json found;
+    for (int frame = 0;; ++frame) {
+      found = ResolveValue(words[2]);
+      if (Compare(found, words[3], lit, words[4])) break;
+      if (frame >= limit) throw ScriptError("still found " + found.dump());
+      Step();
+    }
   } else if (cmd == "wait") {
     need(2, "wait SECONDS");
     int frames = static_cast<int>(std::lround(std::stod(words[1]) / engine_.Options().fixedStep));
@@ -488,9 +502,16 @@ void ScriptRunner::Execute(const std::string& raw) {
     } else if (what == "log" || what == "nolog") {
       need(3, "expect log \"TEXT\"");
       std::string text = unquote(words[2]);
+      // Searched from just after the line the previous `expect log` matched, so that
+      // two lines raised in one frame can both be checked, in their order.
+      const std::size_t end = Log::Mark();
+      const auto lines = Log::LinesSince(logMark_);
       bool seen = false;
-      for (const auto& l : Log::LinesSince(logMark_)) seen = seen || l.find(text) != std::string::npos;
-      if (what == "log") logMark_ = Log::Mark();
+      for (std::size_t i = 0; i < lines.size() && !seen; ++i) {
+        if (lines[i].find(text) == std::string::npos) continue;
+        seen = true;
+        if (what == "log") logMark_ = end >= lines.size() - i - 1 ? end - (lines.size() - i - 1) : end;
+      }
       if (seen != (what == "log"))
         throw ScriptError(seen ? "found a line with \"" + text + "\"" : "found no line with \"" + text + "\"");
     } else if (what == "scene") {
@@ -534,8 +555,18 @@ void ScriptRunner::Execute(const std::string& raw) {
       } catch (const FieldError& e) {
         throw ScriptError(e.what());
       }
+    } else if (words[1] == "clock") {
+      // The device's local date and time, fixed from here on (time-based rules in tests).
+      LocalDateTime t;
+      char tail = 0;
+      if (std::sscanf(words[2].c_str(), "%d-%d-%d%c", &t.year, &t.month, &t.day, &tail) != 3 ||
+          std::sscanf(words[3].c_str(), "%d:%d:%d%c", &t.hour, &t.minute, &t.second, &tail) != 3 || t.month < 1 ||
+          t.month > 12 || t.day < 1 || t.day > 31 || t.hour < 0 || t.hour > 23 || t.minute < 0 || t.minute > 59 ||
+          t.second < 0 || t.second > 59)
+        throw ScriptError("the clock is set as YYYY-MM-DD HH:MM:SS");
+      engine_.Clock().Set(t);
     } else {
-      throw ScriptError("usage: set setting ... | set value ...");
+      throw ScriptError("usage: set setting ... | set value ... | set clock ...");
     }
   } else if (cmd == "screenshot") {
     need(2, "screenshot FILE");

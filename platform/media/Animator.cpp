@@ -60,6 +60,31 @@ const AnimatorState* Animator::FindState(const std::string& name) const {
   return nullptr;
 }
 
+void Animator::CollectUnansweredCalls(std::vector<std::string>& out) const {
+  const SceneObject self = Object();
+  auto answered = [&](const std::string& op) {
+    for (Component* c : self.AllComponents())
+      if (c->Type().FindOperation(op)) return true;
+    return false;
+  };
+  for (const AnimatorState& state : states) {
+    std::shared_ptr<const AnimationClip> clip;
+    for (const auto& c : clips)
+      if (c.Name() == state.clip) clip = std::make_shared<const AnimationClip>(c);
+    if (!clip) {
+      try {
+        clip = AnimationLibrary::Of(Engine::Current()).Load(state.clip);
+      } catch (const FieldError&) {
+        continue;  // reported when the state plays
+      }
+    }
+    if (!clip) continue;
+    for (const AnimationEvent& e : clip->Events())
+      if (!answered(e.op))
+        out.push_back("Animator state '" + state.name + "': event '" + e.op + "' names an operation that no component of the object has");
+  }
+}
+
 std::shared_ptr<const AnimationClip> Animator::ClipOf(const AnimatorState& state) {
   for (const auto& c : clips)
     if (c.Name() == state.clip) return std::make_shared<const AnimationClip>(c);

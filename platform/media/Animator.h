@@ -27,6 +27,8 @@ class Animator : public Component {
   static void Reflect(TypeBuilder<Animator>& t);
   void OnEnable() override;
   void OnDisable() override;
+  // Animation events whose operation no component of this object has.
+  void CollectUnansweredCalls(std::vector<std::string>& out) const override;
 
   // normalizedTime: where to begin, as a fraction of the clip. An unknown state (or one
   // whose clip cannot be found) logs one line and changes nothing. Layer 0 (or -1) only.

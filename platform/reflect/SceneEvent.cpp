@@ -1,6 +1,7 @@
 #include "platform/reflect/SceneEvent.h"
 
 #include "platform/core/Log.h"
+#include "platform/reflect/OperationInfo.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/scene/Component.h"
 
@@ -72,6 +73,23 @@ Json WriteArg(const Arg& a) {
 
 }  // namespace
 
+namespace {
+
+// Whether a fixed argument can be passed to a parameter of this kind (the conversions
+// that calls by name make).
+bool TakesArgument(const std::string& parameter, const Arg& arg) {
+  if (std::holds_alternative<std::monostate>(arg)) return true;
+  if (parameter.empty()) return true;  // the argument is not passed
+  if (parameter == "int" || parameter == "bool")
+    return std::holds_alternative<int>(arg) || std::holds_alternative<bool>(arg) ||
+           (parameter == "int" && std::holds_alternative<float>(arg));
+  if (parameter == "float") return std::holds_alternative<float>(arg) || std::holds_alternative<int>(arg);
+  if (parameter == "string") return std::holds_alternative<std::string>(arg);
+  return std::holds_alternative<SceneObject>(arg);  // object or component
+}
+
+}  // namespace
+
 void FieldCodec<SceneEvent>::Read(SceneEvent& out, const Json& j, ReadContext& ctx) {
   if (!j.is_array()) throw FieldError("expected an array of bindings, found " + JsonKind(j));
   std::vector<EventBinding> bindings;
@@ -92,7 +110,12 @@ void FieldCodec<SceneEvent>::Read(SceneEvent& out, const Json& j, ReadContext& c
     if (b.contains("dynamic")) eb.dynamic = b["dynamic"].get<bool>();
     const TypeInfo* type = TypeRegistry::Global().Find(eb.component);
     if (!type) throw FieldError(where + "unknown component type '" + eb.component + "'");
-    if (!type->FindOperation(eb.op)) throw FieldError(where + eb.component + " has no operation '" + eb.op + "'");
+    const OperationInfo* op = type->FindOperation(eb.op);
+    if (!op) throw FieldError(where + eb.component + " has no operation '" + eb.op + "'");
+    if (!eb.dynamic && !TakesArgument(op->parameter, eb.arg))
+      throw FieldError(where + eb.component + "." + eb.op + " takes " +
+                       (op->parameter.empty() ? std::string("no argument") : op->parameter) + ", not " +
+                       ArgToString(eb.arg));
     if (!eb.target) throw FieldError(where + "no target object");
     if (!eb.target.GetComponent(eb.component))
       throw FieldError(where + "object '" + eb.target.Name() + "' has no " + eb.component);

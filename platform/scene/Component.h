@@ -77,6 +77,11 @@ class Component : public std::enable_shared_from_this<Component> {
   void StopCoroutine(SequenceHandle handle);
   void StopAllCoroutines();
 
+  // Adds a line for each call by name this component will make that no component of
+  // its object can answer (an animation event naming a missing operation, say). The
+  // scene loader writes them to the log when it builds the component.
+  virtual void CollectUnansweredCalls(std::vector<std::string>& out) const { (void)out; }
+
   // Engine use.
   struct State {
     bool awoken = false;

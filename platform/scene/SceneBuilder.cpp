@@ -50,12 +50,15 @@ class Builder : public ReadContext {
  public:
   Builder(Engine& e, std::string source) : engine_(e), world_(e.GetWorld()), source_(std::move(source)) {}
 
-  std::vector<std::shared_ptr<ObjectNode>> BuildAll(const Json& objects) {
+  // reportCalls: authored files (scenes, templates) name their unanswered calls; a clone
+  // of a live object does not say again what its file said.
+  std::vector<std::shared_ptr<ObjectNode>> BuildAll(const Json& objects, bool reportCalls = true) {
     std::vector<std::shared_ptr<ObjectNode>> roots;
     try {
       if (!objects.is_array()) throw SceneError(source_ + ": \"objects\" must be an array");
       for (std::size_t i = 0; i < objects.size(); ++i) roots.push_back(Build(objects[i], nullptr, ""));
       ApplyFields();
+      if (reportCalls) ReportUnansweredCalls();
     } catch (...) {
       Discard();
       throw;
@@ -225,6 +228,16 @@ class Builder : public ReadContext {
     current_.reset();
   }
 
+  // Not an error: an operation may come with a component added at run time. But a
+  // misspelt name would otherwise only show as silence when the call is made.
+  void ReportUnansweredCalls() {
+    for (auto& p : pending_) {
+      std::vector<std::string> lines;
+      p.component->CollectUnansweredCalls(lines);
+      for (const auto& l : lines) Log::Write(source_ + ": object '" + p.path + "': " + l);
+    }
+  }
+
   void Discard() { world_.DiscardStaged(staged_); }
 
   Engine& engine_;
@@ -303,7 +316,7 @@ SceneObject SceneBuilder::Clone(Engine& engine, const SceneObject& original, con
   Builder b(engine, "clone of '" + original.Path() + "'");
   std::vector<std::shared_ptr<ObjectNode>> roots;
   try {
-    roots = b.BuildAll(Json::array({tree}));
+    roots = b.BuildAll(Json::array({tree}), false);
   } catch (const SceneError& e) {
     Log::Write(std::string("Instantiate: ") + e.what());
     return {};

@@ -1,5 +1,6 @@
 // Every scene of the build list and every object template loads with the real assets:
-// no unknown type or field, no dangling reference, no missing sprite or clip.
+// no unknown type or field, no dangling reference, no missing sprite or clip, no
+// binding or animation event that names an operation nothing answers.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -27,6 +28,7 @@ TEST_P(SceneFilesTest, LoadsWithEveryAssetItNames) {
   for (const auto& line : platform::Log::LinesSince(mark)) {
     EXPECT_EQ(line.find("Error in"), std::string::npos) << line;
     EXPECT_EQ(line.find("cannot be loaded"), std::string::npos) << line;
+    EXPECT_EQ(line.find("names an operation"), std::string::npos) << line;
   }
 }
 
@@ -47,6 +49,8 @@ TEST(TemplateFilesTest, EveryTemplateBuilds) {
     EXPECT_TRUE(platform::SceneObject::Instantiate(p)) << rel << ": " << (platform::Log::LinesSince(mark).empty()
                                                                                ? ""
                                                                                : platform::Log::LinesSince(mark).back());
+    for (const auto& line : platform::Log::LinesSince(mark))
+      EXPECT_EQ(line.find("names an operation"), std::string::npos) << rel << ": " << line;
   }
 }
 

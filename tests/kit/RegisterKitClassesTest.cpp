@@ -56,7 +56,7 @@ TEST_F(RegisterKitClassesTest, EachFactoryFindsItsCandidatesInStartUpOrder) {
   EXPECT_EQ(Keys(LocalNotificationFactory(registry)), Strings{"nulllocalnotificationservice"});
   EXPECT_EQ(Keys(RemoteNotificationFactory(registry)), Strings{"nullremotenotificationservice"});
   EXPECT_EQ(Keys(SceneLoaderFactory(registry)), (Strings{"nullsceneloader", "sceneloader"}));
-  EXPECT_EQ(Keys(LoadingScreenFactory(registry)), Strings{"nullloadingscreen"});
+  EXPECT_EQ(Keys(LoadingScreenFactory(registry)), (Strings{"loadingscreen", "nullloadingscreen"}));
 }
 
 TEST_F(RegisterKitClassesTest, DefaultGivesWhatStartUpExpects) {

@@ -27,6 +27,10 @@ except ImportError:
 import sewing  # noqa: E402
 
 MODULES.append(sewing)
+import loading  # noqa: E402
+MODULES.append(loading)
+import rewards  # noqa: E402
+MODULES.append(rewards)
 import decorate  # noqa: E402
 MODULES.append(decorate)
 

@@ -147,11 +147,12 @@ def ui_gear():
 
 
 def ui_settings_panel():
-    d = Doc(150, 300, "ui_settings_panel")
-    d.add(rect(8, 14, 134, 280, 50, INK, None, 0, ' opacity="0.18"'))
-    d.add(rect(6, 6, 138, 284, 52, d.soft(LILAC, 0.4), INK, SW))
-    d.add(rect(18, 18, 114, 260, 42, d.lin([(0, PAPER), (1, "#f3ecff")]), INK, SW_SMALL))
-    for y in (84, 212):
+    # Three slots, 130 apart: music, effects and the grown-ups' reminder bell.
+    d = Doc(150, 430, "ui_settings_panel")
+    d.add(rect(8, 14, 134, 410, 50, INK, None, 0, ' opacity="0.18"'))
+    d.add(rect(6, 6, 138, 414, 52, d.soft(LILAC, 0.4), INK, SW))
+    d.add(rect(18, 18, 114, 390, 42, d.lin([(0, PAPER), (1, "#f3ecff")]), INK, SW_SMALL))
+    for y in (84, 214, 344):
         d.add(circle(75, y, 50, "#e6dcfb", None, 0))
     return d
 
@@ -172,6 +173,22 @@ def sound_btn(on):
             out += i_slash(cx, cy, s * 0.95)
         return out
     return btn_round("ui_sound_%s" % ("on" if on else "off"), 110, SKY if on else GREY, ic)
+
+
+def i_bell(cx, cy, s=1.0):
+    dome = "M%s %s C%s %s %s %s %s %s L%s %s L%s %s Z" % (
+        f(cx - 30 * s), f(cy + 18 * s), f(cx - 30 * s), f(cy - 44 * s), f(cx + 30 * s), f(cy - 44 * s),
+        f(cx + 30 * s), f(cy + 18 * s), f(cx + 38 * s), f(cy + 28 * s), f(cx - 38 * s), f(cy + 28 * s))
+    return icon([U_path(dome), U_circle(cx, cy + 36 * s, 9 * s), U_circle(cx, cy - 38 * s, 7 * s)])
+
+
+def bell_btn(on):
+    def ic(d, cx, cy, s):
+        out = i_bell(cx, cy - 2 * s, s * 0.95)
+        if not on:
+            out += i_slash(cx, cy, s * 0.95)
+        return out
+    return btn_round("ui_bell_%s" % ("on" if on else "off"), 110, SUN if on else GREY, ic)
 
 
 def ui_blocker():
@@ -727,6 +744,7 @@ def fx_feather():
 def all_docs():
     docs = [
         ui_gear(), ui_settings_panel(), music_btn(True), music_btn(False), sound_btn(True), sound_btn(False),
+        bell_btn(True), bell_btn(False),
         btn_round("ui_next", 150, GREEN, lambda d, cx, cy, s: i_arrow(cx + 3 * s, cy, s * 1.05)),
         btn_round("ui_levels", 150, ORANGE, lambda d, cx, cy, s: i_grid(cx, cy, s * 0.95)),
         btn_round("ui_home", 150, SKY, lambda d, cx, cy, s: i_house(d, cx, cy + 2 * s, s * 0.95)),

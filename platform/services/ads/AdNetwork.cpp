@@ -68,13 +68,46 @@ int AdNetwork::AttachTo(Engine& engine) {
   if (engine.Service<AdNetwork>() == this) return 0;  // a second hook would count twice
   // The engine does not own the network: an alias without a control block.
   engine.SetService<AdNetwork>(std::shared_ptr<AdNetwork>(std::shared_ptr<AdNetwork>(), this));
-  return engine.AddHook(FramePhase::Input, [this, &engine] {
+  std::shared_ptr<void> alive;
+  if (engine.Options().headless) {
+    alive = std::make_shared<int>(0);
+    std::lock_guard lock(mutex_);
+    frameClockAlive_ = alive;
+    frameNow_ = 0;
+    frameTimed_.clear();
+  }
+  return engine.AddHook(FramePhase::Input, [this, &engine, alive] {
+    if (alive) AdvanceFrameClock(engine.UnscaledDeltaTime());
     if (Camera* camera = Camera::Main()) screen_.SetScreenAspect(camera->Aspect());
     screen_.Advance(engine.UnscaledDeltaTime());
+    // The barrier: everything owed by now reaches the main-thread queue before the
+    // frame drains it.
+    if (alive) worker_.Flush();
   });
 }
 
+bool AdNetwork::OnFrameClock() const {
+  std::lock_guard lock(mutex_);
+  return !frameClockAlive_.expired();
+}
+
+void AdNetwork::AdvanceFrameClock(double seconds) {
+  std::vector<std::function<void()>> due;
+  {
+    std::lock_guard lock(mutex_);
+    frameNow_ += seconds;
+    // A hair of slack, so that a latency of whole frames is not a frame late by round-off.
+    auto end = frameTimed_.upper_bound(frameNow_ + 1e-9);
+    for (auto it = frameTimed_.begin(); it != end; ++it) due.push_back(std::move(it->second));
+    frameTimed_.erase(frameTimed_.begin(), end);
+  }
+  for (auto& task : due) worker_.Post(std::move(task));
+}
+
 void AdNetwork::StartLoad(std::shared_ptr<AdSlot> slot, std::uint64_t generation, AdLoadRecord record) {
+  std::function<void()> resolve = [this, slot, generation] {
+    if (slot->Awaits(generation)) slot->Resolve(generation, NextOutcome());
+  };
   double latency = 0;
   {
     std::lock_guard lock(mutex_);
@@ -88,10 +121,12 @@ void AdNetwork::StartLoad(std::shared_ptr<AdSlot> slot, std::uint64_t generation
       return;
     }
     latency = config_.latencySeconds;
+    if (!frameClockAlive_.expired()) {
+      frameTimed_.emplace(frameNow_ + latency, std::move(resolve));
+      return;
+    }
   }
-  worker_.PostAfter(latency, [this, slot = std::move(slot), generation] {
-    if (slot->Awaits(generation)) slot->Resolve(generation, NextOutcome());
-  });
+  worker_.PostAfter(latency, std::move(resolve));
 }
 
 AdOutcome AdNetwork::NextOutcome() {
@@ -136,6 +171,7 @@ void AdNetwork::ResetState() {
     script_.clear();
     dropped.swap(pending_);
     loads_.clear();
+    frameTimed_.clear();
     initialized_ = false;
     warnedUninitialized_ = false;
     appId_.clear();

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <random>
@@ -55,7 +56,14 @@ class AdNetwork {
   // down in real time at the start of every frame, following the main camera's
   // aspect. Returns the frame hook's id (Engine::RemoveHook); 0 if this engine has it
   // already.
+  //
+  // An engine that steps a fixed frame time (headless) puts the network on its clock:
+  // a load is answered once its latency has passed in frames' time, and at the start
+  // of every frame the engine waits until the network's thread has delivered every
+  // event owed so far. Runs then see the same events on the same frames however busy
+  // the machine is; the events still come from the network's thread.
   int AttachTo(Engine& engine);
+  bool OnFrameClock() const;
 
   std::thread::id SdkThreadId() const { return worker_.ThreadId(); }
   bool OnSdkThread() const { return worker_.OnWorkerThread(); }
@@ -79,6 +87,8 @@ class AdNetwork {
   AdNetwork();
 
   void StartLoad(std::shared_ptr<AdSlot> slot, std::uint64_t generation, AdLoadRecord record);
+  // Hands the loads due by frameNow_ + seconds to the network's thread, in due order.
+  void AdvanceFrameClock(double seconds);
   void Post(std::function<void()> task) { worker_.Post(std::move(task)); }
   AdOutcome NextOutcome();
   RewardedVideoAd& SharedVideo() { return *video_; }
@@ -104,6 +114,10 @@ class AdNetwork {
   std::mt19937_64 rng_;
   AdScreen screen_;
   std::unique_ptr<RewardedVideoAd> video_;
+  // The frame clock of the attached fixed-step engine; alive_ expires with its hook.
+  std::weak_ptr<void> frameClockAlive_;
+  double frameNow_ = 0;
+  std::multimap<double, std::function<void()>> frameTimed_;
   AdWorker worker_;  // last: its thread stops first, before anything it might touch
 };
 

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <optional>
 
 #include "platform/services/ads/BannerView.h"
@@ -40,6 +42,25 @@ TEST_F(MediationHandlerTest, FirstFrameInitialisesListensToTheVideoAndLoadsTheVi
   EXPECT_EQ(loads[1].kind, AdKind::Interstitial);
   EXPECT_EQ(loads[1].adUnitId, "inter-1");
   EXPECT_EQ(loads[1].request, Vesk_MediationHandler::Instance->CreateAdRequest());
+}
+
+TEST_F(MediationHandlerTest, EveryRequestIsChildDirectedAndAsksForNonPersonalisedAds) {
+  auto& h = StartHandler();
+  ads.ScriptNext(AdOutcome::Fail());  // the video fails and is asked for again below
+  Deliver();
+  h.RequestBanner("TOP");
+  h.RequestInterstitial();
+  h.RequestRewardBasedVideo();
+  auto loads = ads.Loads();
+  for (AdKind kind : {AdKind::Banner, AdKind::Interstitial, AdKind::RewardedVideo})
+    EXPECT_TRUE(std::any_of(loads.begin(), loads.end(), [&](const auto& l) { return l.kind == kind; }));
+  for (const auto& l : loads) {
+    SCOPED_TRACE(l.adUnitId);
+    EXPECT_EQ(l.request.ChildDirected(), std::optional<bool>(true));
+    EXPECT_EQ(l.request.Extras(), (std::map<std::string, std::string>{{"npa", "1"}}));
+    EXPECT_TRUE(l.request.TestDevices().empty());
+    EXPECT_TRUE(l.request.Keywords().empty());
+  }
 }
 
 TEST_F(MediationHandlerTest, SoundKeysAreSeededOnlyWhileSetVolumeIsZeroOrAbsent) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/render/Renderer.h"
 #include "tests/support/Probe.h"
 #include "tests/support/TestEngine.h"
@@ -94,12 +96,61 @@ expect scene Other
   EXPECT_TRUE(std::filesystem::exists(shot));
 }
 
+TEST_F(ScriptRunnerTest, SetClockFixesTheLocalTimeAndRejectsMalformedOnes) {
+  std::string failure;
+  EXPECT_EQ(Run("set clock 2026-12-24 10:03:05\nframes 2\n", &failure), 0) << failure;
+  platform::LocalDateTime now = engine->Clock().Now();
+  EXPECT_EQ((std::vector<int>{now.year, now.month, now.day, now.hour, now.minute, now.second}),
+            (std::vector<int>{2026, 12, 24, 10, 3, 5}));
+  for (const char* bad : {"set clock 2026-12-24 10:03", "set clock 2026-13-01 10:00:00", "set clock today 10:00:00",
+                          "set clock 2026-12-24 25:00:00"}) {
+    EXPECT_EQ(Run(std::string(bad) + "\n", &failure), 1) << bad;
+    EXPECT_NE(failure.find("YYYY-MM-DD HH:MM:SS"), std::string::npos) << failure;
+  }
+}
+
 TEST_F(ScriptRunnerTest, LogExpectationsLookSinceThePreviousOne) {
   std::string failure;
   platform::Log::Write("first thing");
   EXPECT_EQ(Run("expect log \"first\"\nexpect nolog \"first\"\n", &failure), 0) << failure;
   EXPECT_EQ(Run("expect log \"first\"\n", &failure), 1);
   EXPECT_EQ(failure, "t.txt:1: expect log \"first\": found no line with \"first\"");
+}
+
+TEST_F(ScriptRunnerTest, WaitUntilRunsFramesTillTheValueHolds) {
+  std::string failure;
+  ASSERT_EQ(Run("start S\n", &failure), 0) << failure;
+  auto* probe = SceneObject::Find("Log").GetComponent<Probe>();
+  ASSERT_TRUE(probe);
+  // Work that arrives ten frames from now: each frame's drain posts the next step.
+  platform::MainThreadQueue& main = engine->MainThread();
+  std::function<void(int)> step = [&](int left) {
+    if (left == 0) probe->count = 9;
+    else main.Post([&step, left] { step(left - 1); });
+  };
+  step(10);
+  const long long before = engine->Frame();
+  EXPECT_EQ(Run("wait until Log:Probe.count == 9 max 60\n", &failure), 0) << failure;
+  EXPECT_EQ(probe->count, 9);
+  EXPECT_GE(engine->Frame() - before, 10);
+  EXPECT_LE(engine->Frame() - before, 11);  // and not a frame more than needed
+}
+
+TEST_F(ScriptRunnerTest, TwoLinesOfOneFrameAreCheckedOneAfterTheOtherInOrder) {
+  std::string failure;
+  platform::Log::Write("banner loaded");
+  platform::Log::Write("interstitial loaded");
+  platform::Log::Write("banner closed");
+  EXPECT_EQ(Run("expect log \"banner loaded\"\nexpect log \"interstitial loaded\"\nexpect log \"closed\"\n"
+                "expect nolog \"loaded\"\n",
+                &failure),
+            0)
+      << failure;
+  // The order counts: nothing after the close says "interstitial".
+  platform::Log::Write("banner loaded");
+  platform::Log::Write("interstitial loaded");
+  EXPECT_EQ(Run("expect log \"interstitial loaded\"\nexpect log \"banner loaded\"\n", &failure), 1);
+  EXPECT_EQ(failure, "t.txt:2: expect log \"banner loaded\": found no line with \"banner loaded\"");
 }
 
 struct Failing {
@@ -130,6 +181,8 @@ INSTANTIATE_TEST_SUITE_P(
         Failing{"expect setting Money == 87", "t.txt:2: expect setting Money == 87: found no stored value under 'Money'"},
         Failing{"call Log:Probe.Fly", "t.txt:2: call Log:Probe.Fly: Probe has no operation 'Fly'"},
         Failing{"jump Go", "t.txt:2: jump Go: unknown command 'jump'"},
-        Failing{"start Nowhere", "t.txt:2: start Nowhere: unknown scene 'Nowhere'"}));
+        Failing{"start Nowhere", "t.txt:2: start Nowhere: unknown scene 'Nowhere'"},
+        Failing{"wait until Log:Probe.count == 5 max 0.05",
+                "t.txt:2: wait until Log:Probe.count == 5 max 0.05: still found 0"}));
 
 }  // namespace

@@ -192,12 +192,35 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"bad binding",
                 R"({ "objects": [ { "name": "P", "components": [ {"type": "Probe", "onPoke": [ {"component": "Probe", "op": "Fly"} ]} ] } ] })",
                 "Probe has no operation 'Fly'"},
+        BadCase{"binding argument of the wrong type",
+                R"({ "objects": [ { "name": "P", "components": [ {"type": "Probe", "onPoke": [ {"component": "Probe", "op": "Add", "arg": "three"} ]} ] } ] })",
+                "Probe.Add takes int, not"},
         BadCase{"unknown object key", R"({ "objects": [ { "name": "P", "colour": "red" } ] })",
                 "object 'P': unknown key 'colour'"},
         BadCase{"duplicate id", R"({ "objects": [ { "id": "x", "name": "P" }, { "id": "x", "name": "Q" } ] })",
                 "duplicate id 'x'"},
         BadCase{"missing template", R"({ "objects": [ { "prefab": "ui/Nothing", "name": "P" } ] })",
                 "no template 'ui/Nothing'"}));
+
+TEST(SceneCheckTest, AnAnimationEventThatNoComponentAnswersIsNamedAtLoadAndTheSceneStillLoads) {
+  testing_support::TestEngine engine;
+  testing_support::RegisterProbe();
+  auto scene = [](const char* op) {
+    return std::string(R"({ "objects": [ { "name": "Lamp", "components": [ {"type": "Probe"},
+      {"type": "Animator", "states": [ { "name": "Glow", "clip": "glow" } ],
+       "clips": [ { "name": "glow", "length": 1, "events": [ { "time": 0.5, "op": ")") + op + R"(" } ] } ] } ] } ] })";
+  };
+  engine.WriteScene("Spelt", scene("Ping"));
+  engine.WriteScene("Misspelt", scene("Pnig"));
+  std::size_t mark = platform::Log::Mark();
+  ASSERT_TRUE(engine->Scenes().LoadNow("Spelt"));
+  EXPECT_TRUE(platform::Log::LinesSince(mark).empty());
+  ASSERT_TRUE(engine->Scenes().LoadNow("Misspelt"));
+  auto lines = platform::Log::LinesSince(mark);
+  ASSERT_EQ(lines.size(), 1u);
+  for (const char* part : {"Misspelt.json", "object 'Lamp'", "Animator state 'Glow'", "event 'Pnig'"})
+    EXPECT_NE(lines[0].find(part), std::string::npos) << part << " in " << lines[0];
+}
 
 TEST_F(SceneLoadingTest, CloneCopiesComponentsFieldsAndChildrenAndRemapsInnerReferences) {
   ASSERT_TRUE(engine->Scenes().LoadNow("First"));

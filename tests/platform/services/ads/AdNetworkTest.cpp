@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <functional>
 #include <thread>
 
+#include "platform/core/MainThreadQueue.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
@@ -182,6 +185,75 @@ TEST(AdNetworkTest, MainThreadCallsWhileTheNetworkRaisesEvents) {
   EXPECT_GT(interstitialShows, 0);
   EXPECT_EQ(interstitialOpened, interstitialShows);
   EXPECT_EQ(interstitialClosed, interstitialShows);
+}
+
+
+
+// A headless engine puts the network on its frame clock: what a script sees no longer
+// depends on how fast the network's thread runs.
+class FrameClockTest : public ::testing::Test {
+ protected:
+  FrameClockTest() : saved_(AdNetwork::Instance().Config()) {
+    AdSimulationConfig config;
+    config.latencySeconds = 0.5;
+    config.fillRate = 1;
+    AdNetwork::Instance().Configure(config);
+    AdNetwork::Instance().AttachTo(*engine);
+  }
+  ~FrameClockTest() override {
+    engine->Shutdown();
+    AdNetwork::Instance().Configure(saved_);
+  }
+  // A listener for the network's thread that notes, on the main thread, the frame in
+  // which the event arrived.
+  std::function<void()> Arrival(const std::string& name) {
+    platform::MainThreadQueue* queue = &engine->MainThread();
+    return [this, queue, name] { queue->Post([this, name] { seen.push_back(name + "@" + std::to_string(engine->Frame())); }); };
+  }
+  testing_support::TestEngine engine;
+  AdSimulationConfig saved_;
+  Entries seen;
+};
+
+TEST_F(FrameClockTest, ALoadIsAnsweredAfterItsLatencyInFramesTimeOnExactlyThatFrame) {
+  EXPECT_TRUE(AdNetwork::Instance().OnFrameClock());
+  BannerView banner("b", AdSize::SmartBanner(), AdPosition::Bottom);
+  banner.OnAdLoaded().Add(Arrival("loaded"));
+  engine->RunFrames(5);
+  banner.LoadAd(AdRequest());
+  // Busy as the machine may be, nothing arrives before the 30th frame after the load...
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  engine->RunFrames(29);
+  EXPECT_TRUE(seen.empty());
+  // ...and it has arrived by the end of that frame.
+  engine->Step();
+  EXPECT_EQ(seen, (Entries{"loaded@35"}));
+}
+
+TEST_F(FrameClockTest, AClosedInterstitialIsSeenOnTheFrameAfterTheTap) {
+  InterstitialAd ad("i");
+  ad.OnAdClosed().Add(Arrival("closed"));
+  ad.LoadAd(AdRequest());
+  engine->RunFrames(30);
+  ASSERT_TRUE(ad.IsLoaded());
+  ASSERT_TRUE(ad.Show());
+  engine->Step();
+  auto overlay = AdNetwork::Instance().Screen().State().overlay;
+  ASSERT_TRUE(overlay);
+  AdNetwork::Instance().Screen().Tap(overlay->closeButton.x + overlay->closeButton.width / 2,
+                                     overlay->closeButton.y + overlay->closeButton.height / 2);
+  const long long tapped = engine->Frame();
+  engine->Step();
+  EXPECT_EQ(seen, (Entries{"closed@" + std::to_string(tapped + 1)}));
+}
+
+TEST(AdNetworkFrameClockTest, TheEngineGoneTheNetworkAnswersInRealTimeAgain) {
+  {
+    testing_support::TestEngine engine;
+    AdNetwork::Instance().AttachTo(*engine);
+    EXPECT_TRUE(AdNetwork::Instance().OnFrameClock());
+  }
+  EXPECT_FALSE(AdNetwork::Instance().OnFrameClock());
 }
 
 }  // namespace

@@ -1,0 +1,8 @@
+#include "game/ads/PreloadInterstitialAd.h"
+
+#include "game/ads/PreloadThroughFacade.h"
+#include "platform/reflect/TypeBuilder.h"
+
+void PreloadInterstitialAd::Start() {
+  PreloadThroughFacade<&Oskavel::Ads::Api::IAdvertisement::PreloadInterstitialAd>("PreloadInterstitialAd");
+}

@@ -1,0 +1,8 @@
+#include "game/ads/PreloadRewardedVideoAd.h"
+
+#include "game/ads/PreloadThroughFacade.h"
+#include "platform/reflect/TypeBuilder.h"
+
+void PreloadRewardedVideoAd::Start() {
+  PreloadThroughFacade<&Oskavel::Ads::Api::IAdvertisement::PreloadRewardedVideoAd>("PreloadRewardedVideoAd");
+}
