@@ -181,6 +181,15 @@ TEST_F(PillowDecorTest, The101stPropIsRefusedAndNothingIsWrittenPastTheRecord) {
   EXPECT_EQ(CommonManager::objCount, 100);
 }
 
+TEST_F(PillowDecorTest, OnlyAnUnlockedRewardStickerGoesOnThePillow) {
+  ASSERT_TRUE(Play("set setting DecorStickers string \"0010\"\n" + Start()));
+  ASSERT_TRUE(Play(DropAt("RewardSticker0", {0, 0, 0})));
+  EXPECT_EQ(Decor().Count, 0) << "locked: the touch lands on its cover";
+  ASSERT_TRUE(Play(DropAt("RewardSticker2", {0, 0, 0})));
+  EXPECT_EQ(Decor().Count, 1);
+  EXPECT_EQ(CommonManager::objSprs[0].Name(), "reward_sticker_star");
+}
+
 struct Pattern {
   const char* name;
   int stored;  // -100: nothing stored
