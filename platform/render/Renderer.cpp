@@ -13,6 +13,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/PixelPicture.h"
+#include "platform/render/PngWriter.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/Text.h"
 
@@ -401,15 +402,8 @@ bool Renderer::Screenshot(const std::string& path, std::string* error) {
     if (error) *error = SDL_GetError();
     return false;
   }
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ABGR8888);
-  if (!s) {
-    if (error) *error = SDL_GetError();
-    return false;
-  }
-  int rc = IMG_SavePNG(s, path.c_str());
-  SDL_FreeSurface(s);
-  if (rc != 0 && error) *error = IMG_GetError();
-  return rc == 0;
+  // Scripts take many screenshots: the quickest compression keeps them cheap.
+  return PngWriter::Write(path, px.data(), w, h, w * 4, PngWriter::kFastest, error);
 }
 
 }  // namespace platform
