@@ -123,26 +123,74 @@ SDL_Texture* Renderer::TextureFor(const Sprite& sprite) {
   if (!sprite || !sprite.Asset() || sprite.Asset()->file.empty()) return nullptr;
   const std::string key = sprite.Asset()->file.string();
   if (auto it = textures_.find(key); it != textures_.end()) return it->second;
-  SDL_Texture* t = IMG_LoadTexture(renderer_, key.c_str());
+  SDL_Texture* t = nullptr;
+  if (SDL_Surface* s = IMG_Load(key.c_str())) {
+    const bool opaque = Opaque(s);
+    t = SDL_CreateTextureFromSurface(renderer_, s);
+    SDL_FreeSurface(s);
+    if (t) {
+      SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+      if (opaque) opaqueTextures_.insert(t);
+    }
+  }
   if (!t) Log::Write("Sprite '" + sprite.Name() + "' cannot be loaded from " + key + ": " + IMG_GetError());
-  else SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   textures_[key] = t;
   return t;
+}
+
+bool Renderer::Opaque(SDL_Surface* s) {
+  if (!s || !s->format) return false;
+  if (!s->format->Amask && !SDL_ISPIXELFORMAT_INDEXED(s->format->format)) return true;
+  if (s->format->BytesPerPixel != 4) return false;  // palettes: blend, to be safe
+  const Uint32 mask = s->format->Amask;
+  if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
+  bool all = true;
+  for (int y = 0; y < s->h && all; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x)
+      if ((row[x] & mask) != mask) {
+        all = false;
+        break;
+      }
+  }
+  if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+  return all;
+}
+
+void Renderer::UseBlendFor(SDL_Texture* texture, Uint8 alpha) {
+  // Opaque pictures at full alpha are copied: blending them costs many times more on
+  // the software renderer and changes nothing.
+  if (opaqueTextures_.count(texture))
+    SDL_SetTextureBlendMode(texture, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+}
+
+void Renderer::ClearFrame(Color background) {
+  const Uint8 r = Byte(background.r), g = Byte(background.g), b = Byte(background.b);
+  SDL_RenderSetViewport(renderer_, nullptr);
+  if (viewport_.x == 0 && viewport_.y == 0 && viewport_.w == OutputWidth() && viewport_.h == OutputHeight()) {
+    // The game fills the output: one clear in the background colour is the whole pass.
+    SDL_SetRenderDrawColor(renderer_, r, g, b, 255);
+    SDL_RenderClear(renderer_);
+    SDL_Rect vp{viewport_.x, viewport_.y, viewport_.w, viewport_.h};
+    SDL_RenderSetViewport(renderer_, &vp);
+    return;
+  }
+  SDL_SetRenderDrawColor(renderer_, 58, 40, 58, 255);
+  SDL_RenderClear(renderer_);
+  SDL_Rect vp{viewport_.x, viewport_.y, viewport_.w, viewport_.h};
+  SDL_RenderSetViewport(renderer_, &vp);
+  SDL_SetRenderDrawColor(renderer_, r, g, b, 255);
+  SDL_Rect all{0, 0, viewport_.w, viewport_.h};
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_RenderFillRect(renderer_, &all);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void Renderer::Draw() {
   stale_ = false;
   UpdateViewport();
-  SDL_RenderSetViewport(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, 58, 40, 58, 255);
-  SDL_RenderClear(renderer_);
-  SDL_Rect vp{viewport_.x, viewport_.y, viewport_.w, viewport_.h};
-  SDL_RenderSetViewport(renderer_, &vp);
   Camera* cam = Camera::Main();
-  Color bg = cam ? cam->backgroundColor : Color{0.95f, 0.9f, 0.97f, 1};
-  SDL_SetRenderDrawColor(renderer_, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
-  SDL_Rect all{0, 0, viewport_.w, viewport_.h};
-  SDL_RenderFillRect(renderer_, &all);
+  ClearFrame(cam ? cam->backgroundColor : Color{0.95f, 0.9f, 0.97f, 1});
   if (cam) {
     auto items = DrawList::Build(engine_.GetWorld(), cam);
     for (const auto& item : items) {
@@ -203,6 +251,7 @@ void Renderer::DrawItem(const platform::DrawItem& item, const Camera& cam) {
     SDL_FRect dst{cx - w / 2, cy - h / 2, w, h};
     SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(tex, c.a);
+    UseBlendFor(tex, c.a);
     SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
     return;
   }
@@ -216,6 +265,7 @@ void Renderer::DrawItem(const platform::DrawItem& item, const Camera& cam) {
   if (tex) {
     SDL_SetTextureColorMod(tex, 255, 255, 255);
     SDL_SetTextureAlphaMod(tex, 255);
+    UseBlendFor(tex, c.a);
   }
   SDL_RenderGeometry(renderer_, tex, v, 4, idx, 6);
 }
@@ -314,6 +364,7 @@ void Renderer::DrawSpriteAt(const Sprite& sprite, float x, float y, float w, flo
   SDL_FRect dst{x, y, w, h};
   SDL_SetTextureColorMod(tex, Byte(tint.r), Byte(tint.g), Byte(tint.b));
   SDL_SetTextureAlphaMod(tex, Byte(tint.a));
+  UseBlendFor(tex, Byte(tint.a));
   SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
 }
 

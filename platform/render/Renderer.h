@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -86,6 +87,11 @@ class Renderer {
   void DrawText(const platform::DrawItem& item, const Camera& cam);
   SDL_Texture* PictureTexture(const platform::DrawItem& item);
   void UseGameViewport();
+  // Clears to the background colour (and the bars around a narrower game area).
+  void ClearFrame(Color background);
+  // True when every pixel of the picture is opaque.
+  static bool Opaque(SDL_Surface* surface);
+  void UseBlendFor(SDL_Texture* texture, std::uint8_t alpha);
   struct TextTexture;
   TextTexture* TextFor(const std::string& text, int size, bool bold, int wrap, int align);
 
@@ -97,6 +103,7 @@ class Renderer {
   Viewport viewport_;
   bool fullscreen_ = false;
   std::map<std::string, SDL_Texture*> textures_;
+  std::set<const SDL_Texture*> opaqueTextures_;
   struct TextKey {
     std::string text;
     int size;

@@ -1,6 +1,12 @@
 #include "platform/render/Renderer.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
+
+#include "platform/render/Camera.h"
+#include "platform/render/PngWriter.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/Transform.h"
 
 #include "tests/support/TestEngine.h"
 
@@ -76,5 +82,62 @@ TEST_F(RendererTest, HeadlessScreenshotsAreIdenticalRunToRun) {
   ASSERT_TRUE(renderer->Screenshot(file.string(), &error)) << error;
   EXPECT_GT(std::filesystem::file_size(file), 1000u);
 }
+
+// A 64 x 64 red picture, fully opaque or with a transparent hole in its middle.
+platform::Sprite RedPicture(testing_support::TestEngine& engine, const std::string& name, bool hole) {
+  std::vector<std::uint8_t> px(64 * 64 * 4);
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x) {
+      std::uint8_t* p = px.data() + (y * 64 + x) * 4;
+      p[0] = 255;
+      p[1] = p[2] = 0;
+      p[3] = hole && x >= 24 && x < 40 && y >= 24 && y < 40 ? 0 : 255;
+    }
+  auto file = engine.Dir() / (name + ".png");
+  std::string error;
+  EXPECT_TRUE(platform::PngWriter::Write(file.string(), px.data(), 64, 64, 64 * 4, 1, &error)) << error;
+  return engine->Assets().AddSprite(name, 64, 64, 72.0f / 4, file);  // 4 screen pixels a picture pixel
+}
+
+struct BlendCase {
+  const char* name;
+  bool hole;
+  float alpha;
+  bool copied;     // drawn without blending
+  Rgba centre;     // at the middle of the picture, over a blue background
+  Rgba edge;
+};
+
+class RendererBlendTest : public RendererTest, public ::testing::WithParamInterface<BlendCase> {};
+
+TEST_P(RendererBlendTest, OnlyOpaquePicturesAtFullAlphaSkipBlending) {
+  const BlendCase c = GetParam();
+  auto cam = platform::SceneObject::Create("Main Camera");
+  cam.AddComponent<platform::Camera>()->backgroundColor = {0, 0, 1, 1};
+  cam.GetTransform().SetPosition({0, 0, -10});
+  auto obj = platform::SceneObject::Create("Picture");
+  auto* sr = obj.AddComponent<platform::SpriteRenderer>();
+  sr->sprite = RedPicture(engine, c.name, c.hole);
+  sr->color.a = c.alpha;
+  engine->Step();
+  std::vector<std::uint8_t> px;
+  int w = 0, h = 0;
+  ASSERT_TRUE(renderer->ReadPixels(px, w, h));
+  for (auto [at, want] : {std::pair{640, c.centre}, std::pair{640 - 120, c.edge}}) {
+    Rgba got = Pixel(px, w, at, 360);
+    EXPECT_NEAR(got.r, want.r, 2) << "x " << at;
+    EXPECT_NEAR(got.b, want.b, 2) << "x " << at;
+  }
+  SDL_BlendMode mode = SDL_BLENDMODE_INVALID;
+  SDL_GetTextureBlendMode(renderer->TextureFor(sr->sprite), &mode);
+  EXPECT_EQ(mode == SDL_BLENDMODE_NONE, c.copied);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, RendererBlendTest,
+    ::testing::Values(BlendCase{"Opaque", false, 1.0f, true, {255, 0, 0, 255}, {255, 0, 0, 255}},
+                      BlendCase{"OpaqueFaded", false, 0.5f, false, {128, 0, 128, 255}, {128, 0, 128, 255}},
+                      BlendCase{"Holed", true, 1.0f, false, {0, 0, 255, 255}, {255, 0, 0, 255}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
