@@ -3,6 +3,7 @@
 #include <zlib.h>
 
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -37,15 +38,13 @@ bool PngWriter::Write(const std::string& path, const std::uint8_t* rgba, int wid
                       int level, std::string* error) {
   if (!rgba || width <= 0 || height <= 0 || stride < width * 4) return Fail(error, "empty picture");
   const std::size_t row = static_cast<std::size_t>(width) * 4;
-  // Each row gets the "Sub" filter: flat art becomes long runs of zeros, which even the
-  // quickest deflate level packs well.
+  // No row filter: on flat art the quickest deflate level packs unfiltered rows as small
+  // as filtered ones, and sooner.
   std::vector<std::uint8_t> raw((row + 1) * static_cast<std::size_t>(height));
   for (int y = 0; y < height; ++y) {
-    const std::uint8_t* src = rgba + static_cast<std::size_t>(y) * static_cast<std::size_t>(stride);
     std::uint8_t* dst = raw.data() + static_cast<std::size_t>(y) * (row + 1);
-    dst[0] = 1;
-    for (std::size_t i = 0; i < 4 && i < row; ++i) dst[1 + i] = src[i];
-    for (std::size_t i = 4; i < row; ++i) dst[1 + i] = static_cast<std::uint8_t>(src[i] - src[i - 4]);
+    dst[0] = 0;
+    std::memcpy(dst + 1, rgba + static_cast<std::size_t>(y) * static_cast<std::size_t>(stride), row);
   }
   z_stream z{};
   if (deflateInit(&z, level) != Z_OK) return Fail(error, "cannot start compression");
