@@ -291,10 +291,23 @@ SDL_Texture* Renderer::PictureTexture(const platform::DrawItem& item) {
     e.h = view.height;
   }
   if (fresh || e.version != view.version) {
-    SDL_UpdateTexture(e.texture, nullptr, view.rgba, view.width * 4);
+    UploadRows(e.texture, view, fresh);
     e.version = view.version;
   }
   return e.texture;
+}
+
+void Renderer::UploadRows(SDL_Texture* texture, const PixelPicture::View& view, bool fresh) {
+  const int top = std::clamp(view.changedTop, 0, view.height);
+  const int bottom = std::clamp(view.changedBottom, 0, view.height);
+  if (fresh || view.changedBottom < 0) {
+    SDL_UpdateTexture(texture, nullptr, view.rgba, view.width * 4);
+  } else if (bottom > top) {
+    // A brush stroke touches a few rows: the rest of the texture is already right.
+    SDL_Rect rows{0, top, view.width, bottom - top};
+    SDL_UpdateTexture(texture, &rows, view.rgba + static_cast<std::size_t>(top) * static_cast<std::size_t>(view.width) * 4,
+                      view.width * 4);
+  }
 }
 
 void Renderer::DrawText(const platform::DrawItem& item, const Camera& cam) {

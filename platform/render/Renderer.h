@@ -10,6 +10,7 @@
 
 #include "platform/render/DrawItem.h"
 #include "platform/render/FontLibrary.h"
+#include "platform/render/PixelPicture.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -78,6 +79,9 @@ class Renderer {
   void FillRectAt(float x, float y, float w, float h, Color colour);
   void DrawTextAt(const std::string& text, int pixelSize, bool bold, Color colour, float centreX, float centreY);
   FontLibrary& Fonts() { return fonts_; }
+  // Brings a picture's texture up to date: the whole picture when fresh or when the view
+  // does not say which rows changed, else only the changed rows.
+  static void UploadRows(SDL_Texture* texture, const PixelPicture::View& view, bool fresh);
   void Present();
 
  private:
