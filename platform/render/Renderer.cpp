@@ -15,6 +15,7 @@
 #include "platform/render/PixelPicture.h"
 #include "platform/render/PngWriter.h"
 #include "platform/render/Screen.h"
+#include "platform/scene/Transform.h"
 #include "platform/ui/Text.h"
 
 namespace platform {
@@ -120,9 +121,17 @@ void Renderer::ToggleFullscreen() {
 }
 
 SDL_Texture* Renderer::TextureFor(const Sprite& sprite) {
-  if (!sprite || !sprite.Asset() || sprite.Asset()->file.empty()) return nullptr;
-  const std::string key = sprite.Asset()->file.string();
-  if (auto it = textures_.find(key); it != textures_.end()) return it->second;
+  const SpriteAsset* asset = sprite.Asset();
+  if (!asset || asset->file.empty()) return nullptr;
+  // Asked for every sprite drawn, every frame: first by the asset, without making the
+  // file's name; the name check guards against a replaced asset at the same address.
+  if (auto it = byAsset_.find(asset); it != byAsset_.end() && *it->second.file == asset->file.native())
+    return it->second.texture;
+  const std::string key = asset->file.string();
+  if (auto it = textures_.find(key); it != textures_.end()) {
+    byAsset_[asset] = {&it->first, it->second};
+    return it->second;
+  }
   SDL_Texture* t = nullptr;
   if (SDL_Surface* s = IMG_Load(key.c_str())) {
     const bool opaque = Opaque(s);
@@ -134,7 +143,8 @@ SDL_Texture* Renderer::TextureFor(const Sprite& sprite) {
     }
   }
   if (!t) Log::Write("Sprite '" + sprite.Name() + "' cannot be loaded from " + key + ": " + IMG_GetError());
-  textures_[key] = t;
+  auto at = textures_.insert_or_assign(key, t).first;
+  byAsset_[asset] = {&at->first, t};
   return t;
 }
 
@@ -192,10 +202,11 @@ void Renderer::Draw() {
   Camera* cam = Camera::Main();
   ClearFrame(cam ? cam->backgroundColor : Color{0.95f, 0.9f, 0.97f, 1});
   if (cam) {
+    const ScreenMap map = MapFor(*cam);
     auto items = DrawList::Build(engine_.GetWorld(), cam);
     for (const auto& item : items) {
-      if (item.kind == DrawItem::Kind::Text) DrawText(item, *cam);
-      else if (item.kind != DrawItem::Kind::Collider) DrawItem(item, *cam);
+      if (item.kind == DrawItem::Kind::Text) DrawText(item, *cam, map);
+      else if (item.kind != DrawItem::Kind::Collider) DrawItem(item, map);
     }
   }
   for (auto& o : sceneOverlays_) o();
@@ -224,12 +235,44 @@ void Renderer::Present() {
   if (window_) SDL_RenderPresent(renderer_);
 }
 
-void Renderer::DrawItem(const platform::DrawItem& item, const Camera& cam) {
+Renderer::ScreenMap Renderer::MapFor(const Camera& cam) const {
+  ScreenMap m;
+  m.centre = cam.GetTransform().position();
+  const float upp = cam.UnitsPerPixel();
+  m.pixelsPerUnit = upp > 0 ? 1 / upp : 0;
+  m.halfWidth = cam.ScreenWidth() / 2;
+  m.halfHeight = cam.ScreenHeight() / 2;
+  m.viewHeight = static_cast<float>(viewport_.h);
+  return m;
+}
+
+void Renderer::ScreenMap::Map(const std::array<Vec3, 4>& corners, float (&x)[4], float (&y)[4]) const {
+  for (std::size_t i = 0; i < 4; ++i) {
+    if (pixelsPerUnit == 0) {
+      x[i] = 0;
+      y[i] = viewHeight;
+      continue;
+    }
+    x[i] = (corners[i].x - centre.x) * pixelsPerUnit + halfWidth;
+    y[i] = viewHeight - ((corners[i].y - centre.y) * pixelsPerUnit + halfHeight);
+  }
+}
+
+namespace {
+// Float round-off must not turn a copy at the picture's own size into SDL's scaled one.
+float Snap(float v) {
+  const float r = std::round(v);
+  return std::fabs(v - r) < 0.01f ? r : v;
+}
+}  // namespace
+
+void Renderer::DrawItem(const platform::DrawItem& item, const ScreenMap& map) {
   if (item.color.a <= 0.002f) return;
   Pt p[4];
-  for (int i = 0; i < 4; ++i) {
-    Vec3 s = cam.WorldToScreenPoint(item.corners[static_cast<std::size_t>(i)]);
-    p[i] = {s.x, static_cast<float>(viewport_.h) - s.y};
+  {
+    float xs[4], ys[4];
+    map.Map(item.corners, xs, ys);
+    for (int i = 0; i < 4; ++i) p[i] = {xs[i], ys[i]};
   }
   const bool picture = item.kind == DrawItem::Kind::Picture;
   SDL_Texture* tex = picture ? PictureTexture(item) : (item.sprite ? TextureFor(item.sprite) : nullptr);
@@ -248,7 +291,7 @@ void Renderer::DrawItem(const platform::DrawItem& item, const Camera& cam) {
     bool mirrored = (ex * fy - ey * fx) > 0;  // up edge points down on screen
     if (mirrored != item.flipY) flip |= SDL_FLIP_VERTICAL;
     if (item.flipX) flip |= SDL_FLIP_HORIZONTAL;
-    SDL_FRect dst{cx - w / 2, cy - h / 2, w, h};
+    SDL_FRect dst{Snap(cx - w / 2), Snap(cy - h / 2), Snap(w), Snap(h)};
     SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(tex, c.a);
     UseBlendFor(tex, c.a);
@@ -310,13 +353,14 @@ void Renderer::UploadRows(SDL_Texture* texture, const PixelPicture::View& view, 
   }
 }
 
-void Renderer::DrawText(const platform::DrawItem& item, const Camera& cam) {
+void Renderer::DrawText(const platform::DrawItem& item, const Camera& cam, const ScreenMap& map) {
   auto* text = static_cast<const Text*>(item.component);
   if (!text || text->text.empty() || item.color.a <= 0.002f) return;
   Pt p[4];
-  for (int i = 0; i < 4; ++i) {
-    Vec3 s = cam.WorldToScreenPoint(item.corners[static_cast<std::size_t>(i)]);
-    p[i] = {s.x, static_cast<float>(viewport_.h) - s.y};
+  {
+    float xs[4], ys[4];
+    map.Map(item.corners, xs, ys);
+    for (int i = 0; i < 4; ++i) p[i] = {xs[i], ys[i]};
   }
   float ex = p[1].x - p[0].x, ey = p[1].y - p[0].y;
   float w = std::sqrt(ex * ex + ey * ey);

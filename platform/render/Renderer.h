@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -6,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/render/DrawItem.h"
@@ -87,8 +89,15 @@ class Renderer {
  private:
   Renderer(Engine& engine, const Options& options);
   void UpdateViewport();
-  void DrawItem(const platform::DrawItem& item, const Camera& cam);
-  void DrawText(const platform::DrawItem& item, const Camera& cam);
+  // World to pixels of the game area (y down), taken from the camera once per frame.
+  struct ScreenMap {
+    Vec3 centre;
+    float pixelsPerUnit = 0, halfWidth = 0, halfHeight = 0, viewHeight = 0;
+    void Map(const std::array<Vec3, 4>& corners, float (&x)[4], float (&y)[4]) const;
+  };
+  ScreenMap MapFor(const Camera& cam) const;
+  void DrawItem(const platform::DrawItem& item, const ScreenMap& map);
+  void DrawText(const platform::DrawItem& item, const Camera& cam, const ScreenMap& map);
   SDL_Texture* PictureTexture(const platform::DrawItem& item);
   void UseGameViewport();
   // Clears to the background colour (and the bars around a narrower game area).
@@ -108,6 +117,11 @@ class Renderer {
   bool fullscreen_ = false;
   std::map<std::string, SDL_Texture*> textures_;
   std::set<const SDL_Texture*> opaqueTextures_;
+  struct KnownAsset {
+    const std::string* file = nullptr;  // the key in textures_
+    SDL_Texture* texture = nullptr;
+  };
+  std::unordered_map<const SpriteAsset*, KnownAsset> byAsset_;
   struct TextKey {
     std::string text;
     int size;
