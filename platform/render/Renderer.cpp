@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/Engine.h"
@@ -11,6 +12,8 @@
 #include "platform/input/EventSystem.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
+#include "platform/scene/ObjectNode.h"
+#include "platform/scene/World.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/PixelPicture.h"
 #include "platform/render/PngWriter.h"
@@ -62,6 +65,7 @@ std::unique_ptr<Renderer> Renderer::Create(Engine& engine, const Options& option
   }
   SDL_SetRenderDrawBlendMode(r->renderer_, SDL_BLENDMODE_BLEND);
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  r->ChooseArtDensity();
   Renderer* raw = r.get();
   r->hook_ = engine.AddHook(FramePhase::Render, [raw] {
     if (!raw->options_.headless || raw->options_.drawEveryFrame) raw->Draw();
@@ -83,7 +87,7 @@ Renderer::~Renderer() {
   for (auto& [k, t] : pictures_)
     if (t.texture) SDL_DestroyTexture(t.texture);
   for (auto& [k, t] : textures_)
-    if (t) SDL_DestroyTexture(t);
+    if (t.texture) SDL_DestroyTexture(t.texture);
   for (auto& [k, t] : texts_)
     if (t.texture) SDL_DestroyTexture(t.texture);
   if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -121,31 +125,81 @@ void Renderer::ToggleFullscreen() {
 }
 
 SDL_Texture* Renderer::TextureFor(const Sprite& sprite) {
+  SpriteTexture* e = EntryFor(sprite);
+  return e ? e->texture : nullptr;
+}
+
+Renderer::SpriteTexture* Renderer::EntryFor(const Sprite& sprite) {
   const SpriteAsset* asset = sprite.Asset();
   if (!asset || asset->file.empty()) return nullptr;
   // Asked for every sprite drawn, every frame: first by the asset, without making the
   // file's name; the name check guards against a replaced asset at the same address.
   if (auto it = byAsset_.find(asset); it != byAsset_.end() && *it->second.file == asset->file.native())
-    return it->second.texture;
+    return it->second.entry;
   const std::string key = asset->file.string();
-  if (auto it = textures_.find(key); it != textures_.end()) {
-    byAsset_[asset] = {&it->first, it->second};
-    return it->second;
-  }
-  SDL_Texture* t = nullptr;
-  if (SDL_Surface* s = IMG_Load(key.c_str())) {
-    const bool opaque = Opaque(s);
-    t = SDL_CreateTextureFromSurface(renderer_, s);
-    SDL_FreeSurface(s);
-    if (t) {
-      SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-      if (opaque) opaqueTextures_.insert(t);
+  auto at = textures_.find(key);
+  if (at == textures_.end()) {
+    SDL_Texture* t = nullptr;
+    if (SDL_Surface* s = IMG_Load(ArtFile(asset->file).c_str())) {
+      const bool opaque = Opaque(s);
+      t = SDL_CreateTextureFromSurface(renderer_, s);
+      SDL_FreeSurface(s);
+      if (t) {
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        if (opaque) opaqueTextures_.insert(t);
+      }
     }
+    if (!t) Log::Write("Sprite '" + sprite.Name() + "' cannot be loaded from " + key + ": " + IMG_GetError());
+    at = textures_.emplace(key, SpriteTexture{t, {}}).first;
   }
-  if (!t) Log::Write("Sprite '" + sprite.Name() + "' cannot be loaded from " + key + ": " + IMG_GetError());
-  auto at = textures_.insert_or_assign(key, t).first;
-  byAsset_[asset] = {&at->first, t};
-  return t;
+  byAsset_[asset] = {&at->first, &at->second};
+  return &at->second;
+}
+
+void Renderer::NoteScene(SpriteTexture& e, int scene) {
+  if (std::find(e.scenes.begin(), e.scenes.end(), scene) == e.scenes.end()) e.scenes.push_back(scene);
+}
+
+void Renderer::ReleaseUnloadedScenes() {
+  std::vector<int> loaded;
+  for (const auto& sc : engine_.GetWorld().Scenes()) loaded.push_back(sc.handle);
+  if (loaded == loadedScenes_) return;
+  loadedScenes_ = loaded;
+  auto gone = [&](int scene) {
+    return scene != -1 && std::find(loaded.begin(), loaded.end(), scene) == loaded.end();
+  };
+  for (auto it = textures_.begin(); it != textures_.end();) {
+    SpriteTexture& e = it->second;
+    const bool sceneOnly = !e.scenes.empty();
+    e.scenes.erase(std::remove_if(e.scenes.begin(), e.scenes.end(), gone), e.scenes.end());
+    if (!sceneOnly || !e.scenes.empty()) {
+      ++it;
+      continue;
+    }
+    // Drawn only by objects of scenes that are gone: free its memory; it is loaded
+    // again if a later scene shows it.
+    for (auto a = byAsset_.begin(); a != byAsset_.end();) a = a->second.entry == &e ? byAsset_.erase(a) : std::next(a);
+    if (e.texture) {
+      opaqueTextures_.erase(e.texture);
+      SDL_DestroyTexture(e.texture);
+    }
+    it = textures_.erase(it);
+  }
+}
+
+void Renderer::ChooseArtDensity() {
+  // Art drawn at 2 px per layout unit is shrunk to half on a 1280 x 720 window: the 1x
+  // copy looks the same there at a quarter of the memory.
+  artDensity_ = OutputWidth() <= 1280 && OutputHeight() <= 720 ? 1 : 2;
+}
+
+std::string Renderer::ArtFile(const std::filesystem::path& file) const {
+  if (artDensity_ == 1) {
+    std::filesystem::path small = file.parent_path() / "1x" / file.filename();
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(small, ec)) return small.string();
+  }
+  return file.string();
 }
 
 bool Renderer::Opaque(SDL_Surface* s) {
@@ -199,6 +253,7 @@ void Renderer::ClearFrame(Color background) {
 void Renderer::Draw() {
   stale_ = false;
   UpdateViewport();
+  ReleaseUnloadedScenes();
   Camera* cam = Camera::Main();
   ClearFrame(cam ? cam->backgroundColor : Color{0.95f, 0.9f, 0.97f, 1});
   if (cam) {
@@ -275,7 +330,15 @@ void Renderer::DrawItem(const platform::DrawItem& item, const ScreenMap& map) {
     for (int i = 0; i < 4; ++i) p[i] = {xs[i], ys[i]};
   }
   const bool picture = item.kind == DrawItem::Kind::Picture;
-  SDL_Texture* tex = picture ? PictureTexture(item) : (item.sprite ? TextureFor(item.sprite) : nullptr);
+  SDL_Texture* tex = nullptr;
+  if (picture) {
+    tex = PictureTexture(item);
+  } else if (item.sprite) {
+    if (SpriteTexture* e = EntryFor(item.sprite)) {
+      tex = e->texture;
+      NoteScene(*e, item.node ? item.node->scene : -1);
+    }
+  }
   if ((item.sprite || picture) && !tex) return;
   SDL_Color c{Byte(item.color.r), Byte(item.color.g), Byte(item.color.b), Byte(item.color.a)};
   float ex = p[1].x - p[0].x, ey = p[1].y - p[0].y;  // along the bottom edge
@@ -415,7 +478,9 @@ void Renderer::UseGameViewport() {
 }
 
 void Renderer::DrawSpriteAt(const Sprite& sprite, float x, float y, float w, float h, Color tint) {
-  SDL_Texture* tex = TextureFor(sprite);
+  SpriteTexture* e = EntryFor(sprite);
+  if (e) NoteScene(*e, -1);  // layers above the scene outlive scene changes
+  SDL_Texture* tex = e ? e->texture : nullptr;
   if (!tex || !(w > 0) || !(h > 0) || tint.a <= 0.002f) return;
   UseGameViewport();
   SDL_FRect dst{x, y, w, h};

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <set>
@@ -74,6 +75,11 @@ class Renderer {
   };
   Viewport GameViewport() const { return viewport_; }
   SDL_Texture* TextureFor(const Sprite& sprite);
+  // Pixels per layout unit of the art drawn: 1 for outputs up to 1280 x 720 (built art
+  // has a copy at that density beside it in 1x/), else 2. Chosen when the renderer is made.
+  int ArtDensity() const { return artDensity_; }
+  // Sprite pictures held as textures now.
+  std::size_t SpriteTextureCount() const { return textures_.size(); }
   // Drawing for layers above the scene (the ads), in pixels of the game area: origin at
   // its top left, y down. A sprite is stretched over the rectangle; text is Andika,
   // centred on the point, "\n" breaks a line.
@@ -100,6 +106,9 @@ class Renderer {
   void DrawText(const platform::DrawItem& item, const Camera& cam, const ScreenMap& map);
   SDL_Texture* PictureTexture(const platform::DrawItem& item);
   void UseGameViewport();
+  void ChooseArtDensity();
+  // The file to load for a sprite's picture at the chosen density.
+  std::string ArtFile(const std::filesystem::path& file) const;
   // Clears to the background colour (and the bars around a narrower game area).
   void ClearFrame(Color background);
   // True when every pixel of the picture is opaque.
@@ -115,12 +124,22 @@ class Renderer {
   SDL_Surface* target_ = nullptr;
   Viewport viewport_;
   bool fullscreen_ = false;
-  std::map<std::string, SDL_Texture*> textures_;
+  int artDensity_ = 2;
+  struct SpriteTexture {
+    SDL_Texture* texture = nullptr;
+    std::vector<int> scenes;  // handles of the scenes whose objects drew it; -1 persistent
+  };
+  SpriteTexture* EntryFor(const Sprite& sprite);
+  static void NoteScene(SpriteTexture& e, int scene);
+  // Frees the textures that only objects of scenes no longer loaded drew.
+  void ReleaseUnloadedScenes();
+  std::map<std::string, SpriteTexture> textures_;
   std::set<const SDL_Texture*> opaqueTextures_;
   struct KnownAsset {
     const std::string* file = nullptr;  // the key in textures_
-    SDL_Texture* texture = nullptr;
+    SpriteTexture* entry = nullptr;
   };
+  std::vector<int> loadedScenes_;
   std::unordered_map<const SpriteAsset*, KnownAsset> byAsset_;
   struct TextKey {
     std::string text;
