@@ -2,9 +2,12 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace platform {
@@ -46,17 +49,55 @@ bool PngWriter::Write(const std::string& path, const std::uint8_t* rgba, int wid
     dst[0] = 0;
     std::memcpy(dst + 1, rgba + static_cast<std::size_t>(y) * static_cast<std::size_t>(stride), row);
   }
-  z_stream z{};
-  if (deflateInit(&z, level) != Z_OK) return Fail(error, "cannot start compression");
-  std::vector<std::uint8_t> packed(deflateBound(&z, static_cast<uLong>(raw.size())));
-  z.next_in = raw.data();
-  z.avail_in = static_cast<uInt>(raw.size());
-  z.next_out = packed.data();
-  z.avail_out = static_cast<uInt>(packed.size());
-  const int rc = deflate(&z, Z_FINISH);
-  const std::size_t packedSize = z.total_out;
-  deflateEnd(&z);
-  if (rc != Z_STREAM_END) return Fail(error, "compression failed");
+  // The rows are cut into strips deflated side by side, each a raw deflate stream
+  // ending on a byte boundary, and joined into one zlib stream: the picture decodes the
+  // same, in a fraction of the time on several cores.
+  const std::size_t rowBytes = row + 1;
+  const int strips = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 4);
+  const int rowsPerStrip = std::max(64, (height + strips - 1) / strips);
+  struct Strip {
+    const std::uint8_t* data = nullptr;
+    std::size_t size = 0;
+    std::vector<std::uint8_t> out;
+    uLong adler = 0;
+    bool ok = false;
+  };
+  std::vector<Strip> parts;
+  for (int y = 0; y < height; y += rowsPerStrip) {
+    Strip st;
+    st.data = raw.data() + static_cast<std::size_t>(y) * rowBytes;
+    st.size = static_cast<std::size_t>(std::min(rowsPerStrip, height - y)) * rowBytes;
+    parts.push_back(std::move(st));
+  }
+  auto pack = [level](Strip& st, bool last) {
+    z_stream z{};
+    if (deflateInit2(&z, level, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK) return;
+    st.out.resize(deflateBound(&z, static_cast<uLong>(st.size)) + 16);
+    z.next_in = const_cast<Bytef*>(st.data);
+    z.avail_in = static_cast<uInt>(st.size);
+    z.next_out = st.out.data();
+    z.avail_out = static_cast<uInt>(st.out.size());
+    const int rc = deflate(&z, last ? Z_FINISH : Z_SYNC_FLUSH);
+    st.ok = last ? rc == Z_STREAM_END : (rc == Z_OK && z.avail_in == 0);
+    st.out.resize(z.total_out);
+    deflateEnd(&z);
+    st.adler = adler32(adler32(0L, Z_NULL, 0), st.data, static_cast<uInt>(st.size));
+  };
+  std::vector<std::thread> workers;
+  for (std::size_t i = 1; i < parts.size(); ++i)
+    workers.emplace_back(pack, std::ref(parts[i]), i + 1 == parts.size());
+  pack(parts[0], parts.size() == 1);
+  for (auto& w : workers) w.join();
+
+  std::vector<std::uint8_t> packed = {0x78, 0x01};
+  uLong adler = adler32(0L, Z_NULL, 0);
+  for (const Strip& st : parts) {
+    if (!st.ok) return Fail(error, "compression failed");
+    packed.insert(packed.end(), st.out.begin(), st.out.end());
+    adler = adler32_combine(adler, st.adler, static_cast<z_off_t>(st.size));
+  }
+  Put32(packed, static_cast<std::uint32_t>(adler));
+  const std::size_t packedSize = packed.size();
 
   std::vector<std::uint8_t> file = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
   std::vector<std::uint8_t> header;

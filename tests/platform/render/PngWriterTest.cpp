@@ -64,7 +64,10 @@ INSTANTIATE_TEST_SUITE_P(Sizes, PngWriterRoundTrip,
                          ::testing::Values(Case{1, 1, 4, platform::PngWriter::kFastest},
                                            Case{37, 19, 37 * 4 + 12, platform::PngWriter::kFastest},
                                            Case{64, 48, 64 * 4, platform::PngWriter::kDefault},
-                                           Case{300, 5, 300 * 4, 0}));
+                                           Case{300, 5, 300 * 4, 0},
+                                           // Tall enough to be packed in strips side by side.
+                                           Case{40, 300, 40 * 4, platform::PngWriter::kFastest},
+                                           Case{13, 257, 13 * 4 + 4, platform::PngWriter::kDefault}));
 
 TEST(PngWriterTest, EmptyPictureOrUnwritablePlaceIsAnErrorNotAFile) {
   std::vector<std::uint8_t> px(16, 0);
