@@ -13,8 +13,10 @@
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/ObjectNode.h"
+#include "platform/scene/SceneDirector.h"
 #include "platform/scene/World.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/PictureDecoder.h"
 #include "platform/render/PixelPicture.h"
 #include "platform/render/PngWriter.h"
 #include "platform/render/Screen.h"
@@ -66,6 +68,8 @@ std::unique_ptr<Renderer> Renderer::Create(Engine& engine, const Options& option
   SDL_SetRenderDrawBlendMode(r->renderer_, SDL_BLENDMODE_BLEND);
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   r->ChooseArtDensity();
+  r->decoder_ = std::make_unique<PictureDecoder>();
+  engine.Scenes().SetParsedListener([raw = r.get()](const Json& scene) { raw->PrefetchScene(scene); });
   Renderer* raw = r.get();
   r->hook_ = engine.AddHook(FramePhase::Render, [raw] {
     if (!raw->options_.headless || raw->options_.drawEveryFrame) raw->Draw();
@@ -83,6 +87,8 @@ Renderer::Renderer(Engine& engine, const Options& options) : engine_(engine), op
 
 Renderer::~Renderer() {
   for (auto& l : closeListeners_) l();
+  engine_.Scenes().SetParsedListener(nullptr);
+  decoder_.reset();
   engine_.RemoveHook(hook_);
   for (auto& [k, t] : pictures_)
     if (t.texture) SDL_DestroyTexture(t.texture);
@@ -140,8 +146,13 @@ Renderer::SpriteTexture* Renderer::EntryFor(const Sprite& sprite) {
   auto at = textures_.find(key);
   if (at == textures_.end()) {
     SDL_Texture* t = nullptr;
-    if (SDL_Surface* s = IMG_Load(ArtFile(asset->file).c_str())) {
-      const bool opaque = Opaque(s);
+    bool opaque = false;
+    SDL_Surface* s = decoder_ ? decoder_->Take(key, opaque) : nullptr;
+    if (!s) {
+      s = IMG_Load(ArtFile(asset->file).c_str());
+      opaque = s && Opaque(s);
+    }
+    if (s) {
       t = SDL_CreateTextureFromSurface(renderer_, s);
       SDL_FreeSurface(s);
       if (t) {
@@ -186,6 +197,31 @@ void Renderer::ReleaseUnloadedScenes() {
     it = textures_.erase(it);
   }
 }
+
+void Renderer::PrefetchScene(const Json& scene) {
+  if (!decoder_) return;
+  std::vector<std::pair<std::string, std::string>> files;
+  std::set<std::string> seen;
+  // Any string in the file that names a sprite: fields, arrays, animation keys alike.
+  std::vector<const Json*> todo{&scene};
+  while (!todo.empty()) {
+    const Json* j = todo.back();
+    todo.pop_back();
+    if (j->is_string()) {
+      const Sprite sprite = engine_.Assets().FindSprite(j->get<std::string>());
+      const SpriteAsset* a = sprite.Asset();
+      if (!a || a->file.empty()) continue;
+      std::string key = a->file.string();
+      if (textures_.count(key) || !seen.insert(key).second) continue;
+      files.emplace_back(std::move(key), ArtFile(a->file));
+    } else if (j->is_structured()) {
+      for (const auto& child : *j) todo.push_back(&child);
+    }
+  }
+  decoder_->Prefetch(files);
+}
+
+std::size_t Renderer::PrefetchPending() const { return decoder_ ? decoder_->Pending() : 0; }
 
 void Renderer::ChooseArtDensity() {
   // Art drawn at 2 px per layout unit is shrunk to half on a 1280 x 720 window: the 1x

@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/core/Json.h"
 #include "platform/render/DrawItem.h"
 #include "platform/render/FontLibrary.h"
 #include "platform/render/PixelPicture.h"
@@ -24,6 +25,7 @@ namespace platform {
 
 class Engine;
 class Camera;
+class PictureDecoder;
 
 // Draws the frame with SDL2: a resizable window (F11 full screen), or headless with the
 // software renderer into an offscreen picture, which makes screenshots identical from
@@ -75,6 +77,12 @@ class Renderer {
   };
   Viewport GameViewport() const { return viewport_; }
   SDL_Texture* TextureFor(const Sprite& sprite);
+  // True when every pixel of the picture is opaque.
+  static bool Opaque(SDL_Surface* surface);
+  // Starts decoding, off the main thread, the pictures a scene's file names (called when
+  // an asynchronous load has read the file).
+  void PrefetchScene(const Json& scene);
+  std::size_t PrefetchPending() const;
   // Pixels per layout unit of the art drawn: 1 for outputs up to 1280 x 720 (built art
   // has a copy at that density beside it in 1x/), else 2. Chosen when the renderer is made.
   int ArtDensity() const { return artDensity_; }
@@ -111,8 +119,6 @@ class Renderer {
   std::string ArtFile(const std::filesystem::path& file) const;
   // Clears to the background colour (and the bars around a narrower game area).
   void ClearFrame(Color background);
-  // True when every pixel of the picture is opaque.
-  static bool Opaque(SDL_Surface* surface);
   void UseBlendFor(SDL_Texture* texture, std::uint8_t alpha);
   struct TextTexture;
   TextTexture* TextFor(const std::string& text, int size, bool bold, int wrap, int align);
@@ -140,6 +146,7 @@ class Renderer {
     SpriteTexture* entry = nullptr;
   };
   std::vector<int> loadedScenes_;
+  std::unique_ptr<PictureDecoder> decoder_;
   std::unordered_map<const SpriteAsset*, KnownAsset> byAsset_;
   struct TextKey {
     std::string text;

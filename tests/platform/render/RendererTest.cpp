@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "platform/core/Log.h"
 #include "platform/render/Camera.h"
+#include "platform/scene/SceneDirector.h"
 #include "platform/render/PngWriter.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Transform.h"
@@ -249,6 +251,34 @@ TEST_F(RendererTest, TexturesOfAnUnloadedSceneAreFreedAndComeBackWhenShownAgain)
     EXPECT_EQ(renderer->SpriteTextureCount(), 2u) << "change " << i;
   }
   EXPECT_GT(Pixel(px, w, 640, 360).r, 200);  // the picture is drawn after coming back
+}
+
+// An asynchronous load hands the scene's pictures to the decoder when it has read the
+// file; the first frame then shows them, and a picture that cannot be read is still
+// reported by name.
+TEST_F(RendererTest, AnAsynchronousLoadDecodesTheScenesPicturesAheadOfItsFirstFrame) {
+  WritePlain(engine.Dir() / "sprites" / "pic_a.png", 16, 16, 255, 0, 0);
+  engine->Assets().AddSprite("pic_a", 16, 16, 32, engine.Dir() / "sprites" / "pic_a.png");
+  engine->Assets().AddSprite("pic_gone", 16, 16, 32, engine.Dir() / "sprites" / "pic_gone.png");
+  engine.WriteScene("A", PictureScene("pic_a"));
+  engine.WriteScene("Gone", PictureScene("pic_gone"));
+  auto op = engine->Scenes().LoadAsync("A", platform::LoadSceneMode::Single);
+  engine->Step();
+  EXPECT_EQ(renderer->PrefetchPending(), 1u);
+  for (int i = 0; i < 3 && !op->isDone; ++i) engine->Step();
+  ASSERT_TRUE(op->isDone);
+  std::vector<std::uint8_t> px;
+  int w = 0, h = 0;
+  ASSERT_TRUE(renderer->ReadPixels(px, w, h));
+  EXPECT_GT(Pixel(px, w, 640, 360).r, 200);
+  EXPECT_EQ(renderer->PrefetchPending(), 0u);
+
+  op = engine->Scenes().LoadAsync("Gone", platform::LoadSceneMode::Single);
+  for (int i = 0; i < 4 && !op->isDone; ++i) engine->Step();
+  ASSERT_TRUE(op->isDone);
+  ASSERT_TRUE(renderer->ReadPixels(px, w, h));
+  EXPECT_TRUE(platform::Log::Contains("Sprite 'pic_gone' cannot be loaded from"));
+  EXPECT_EQ(renderer->PrefetchPending(), 0u);
 }
 
 }  // namespace
