@@ -171,7 +171,7 @@ void Renderer::NoteScene(SpriteTexture& e, int scene) {
   if (std::find(e.scenes.begin(), e.scenes.end(), scene) == e.scenes.end()) e.scenes.push_back(scene);
 }
 
-void Renderer::ReleaseUnloadedScenes() {
+void Renderer::ForgetUnloadedScenes() {
   std::vector<int> loaded;
   for (const auto& sc : engine_.GetWorld().Scenes()) loaded.push_back(sc.handle);
   if (loaded == loadedScenes_) return;
@@ -179,16 +179,21 @@ void Renderer::ReleaseUnloadedScenes() {
   auto gone = [&](int scene) {
     return scene != -1 && std::find(loaded.begin(), loaded.end(), scene) == loaded.end();
   };
+  for (auto& [key, e] : textures_) e.scenes.erase(std::remove_if(e.scenes.begin(), e.scenes.end(), gone), e.scenes.end());
+  releasePending_ = true;
+}
+
+void Renderer::ReleaseUnusedTextures() {
+  if (!releasePending_) return;
+  releasePending_ = false;
   for (auto it = textures_.begin(); it != textures_.end();) {
     SpriteTexture& e = it->second;
-    const bool sceneOnly = !e.scenes.empty();
-    e.scenes.erase(std::remove_if(e.scenes.begin(), e.scenes.end(), gone), e.scenes.end());
-    if (!sceneOnly || !e.scenes.empty()) {
+    if (!e.scenes.empty()) {
       ++it;
       continue;
     }
-    // Drawn only by objects of scenes that are gone: free its memory; it is loaded
-    // again if a later scene shows it.
+    // Drawn only by objects of scenes that are gone, and not by this frame: free its
+    // memory; it is loaded again if a later scene shows it.
     for (auto a = byAsset_.begin(); a != byAsset_.end();) a = a->second.entry == &e ? byAsset_.erase(a) : std::next(a);
     if (e.texture) {
       opaqueTextures_.erase(e.texture);
@@ -289,7 +294,7 @@ void Renderer::ClearFrame(Color background) {
 void Renderer::Draw() {
   stale_ = false;
   UpdateViewport();
-  ReleaseUnloadedScenes();
+  ForgetUnloadedScenes();
   Camera* cam = Camera::Main();
   ClearFrame(cam ? cam->backgroundColor : Color{0.95f, 0.9f, 0.97f, 1});
   if (cam) {
@@ -302,6 +307,8 @@ void Renderer::Draw() {
   }
   for (auto& o : sceneOverlays_) o();
   for (auto& o : overlays_) o();
+  // After drawing, so that what the new scenes show is kept.
+  ReleaseUnusedTextures();
   // Forget text pictures and run-time pictures not drawn for a while.
   long long frame = engine_.Frame();
   for (auto it = pictures_.begin(); it != pictures_.end();) {

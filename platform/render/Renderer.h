@@ -137,8 +137,11 @@ class Renderer {
   };
   SpriteTexture* EntryFor(const Sprite& sprite);
   static void NoteScene(SpriteTexture& e, int scene);
-  // Frees the textures that only objects of scenes no longer loaded drew.
-  void ReleaseUnloadedScenes();
+  // When the loaded scenes changed: forgets the scenes gone, before a frame; then, after
+  // it, frees the textures that only their objects drew and that frame did not.
+  void ForgetUnloadedScenes();
+  void ReleaseUnusedTextures();
+  bool releasePending_ = false;
   std::map<std::string, SpriteTexture> textures_;
   std::set<const SDL_Texture*> opaqueTextures_;
   struct KnownAsset {

@@ -281,4 +281,21 @@ TEST_F(RendererTest, AnAsynchronousLoadDecodesTheScenesPicturesAheadOfItsFirstFr
   EXPECT_EQ(renderer->PrefetchPending(), 0u);
 }
 
+TEST_F(RendererTest, ASceneLoadedAgainKeepsItsTextures) {
+  WritePlain(engine.Dir() / "sprites" / "pic_a.png", 16, 16, 255, 0, 0);
+  const auto sprite = engine->Assets().AddSprite("pic_a", 16, 16, 32, engine.Dir() / "sprites" / "pic_a.png");
+  engine.WriteScene("A", PictureScene("pic_a"));
+  std::vector<std::uint8_t> px;
+  int w = 0, h = 0;
+  ASSERT_TRUE(engine->Scenes().LoadNow("A"));
+  engine->Step();
+  ASSERT_TRUE(renderer->ReadPixels(px, w, h));
+  SDL_Texture* first = renderer->TextureFor(sprite);
+  ASSERT_TRUE(engine->Scenes().LoadNow("A"));
+  engine->Step();
+  ASSERT_TRUE(renderer->ReadPixels(px, w, h));
+  EXPECT_EQ(renderer->TextureFor(sprite), first);
+  EXPECT_EQ(renderer->SpriteTextureCount(), 1u);
+}
+
 }  // namespace
