@@ -6,7 +6,22 @@
 #include <cmath>
 #include <vector>
 
+#include <SDL.h>
+#include <SDL_image.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/RegisterPlatformTypes.h"
+#include "platform/reflect/TypeRegistry.h"
+#include "platform/render/Renderer.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/services/scratch/ScratchCard.h"
 #include "platform/services/scratch/ScratchMask.h"
+#include "platform/ui/RectTransform.h"
 
 namespace {
 
@@ -80,6 +95,56 @@ void BM_ProgressFullRecount(benchmark::State& state) {
     benchmark::DoNotOptimize(static_cast<double>(mask.Recount()) / static_cast<double>(mask.CellCount()));
 }
 BENCHMARK(BM_ProgressFullRecount)->Unit(benchmark::kMicrosecond);
+
+// A whole drag event as the game pays it: a card of 512 x 512 cells rubbed, its picture
+// brought up to date and uploaded to a streaming texture of the software renderer, either
+// the changed rows (what the renderer does) or the whole picture.
+void CardDrag(benchmark::State& state, bool wholePicture) {
+  platform::Log::SetEcho(false);
+  platform::RegisterPlatformTypes();
+  platform::EngineOptions o;
+  o.memorySettings = true;
+  o.seed = 1;
+  platform::Engine engine(o);
+  auto file = std::filesystem::temp_directory_path() / ("sleepover-scratch-" + std::to_string(::getpid()) + ".png");
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 200, 120, 255, 255));
+  IMG_SavePNG(s, file.c_str());
+  SDL_FreeSurface(s);
+  auto card = platform::SceneObject::Create("Card");
+  card.AddComponent<platform::RectTransform>()->SetSizeDelta({kSide, kSide});
+  auto* c = card.AddComponent<platform::ScratchCard>();
+  c->brushRadius = kBrush;
+  c->SetCover(engine.Assets().AddSprite("bench_cover", kSide, kSide, 200, file));
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* r = SDL_CreateSoftwareRenderer(target);
+  SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, kSide, kSide);
+  platform::Renderer::UploadRows(t, c->Picture(), true);
+  const auto points = Stroke();
+  auto world = [](Vec2 p) { return platform::Vec3{p.x - kSide / 2.0f, kSide / 2.0f - p.y, 0}; };
+  std::size_t i = 0;
+  for (auto _ : state) {
+    if (++i == points.size()) {
+      i = 1;
+      c->ResetCover();
+    }
+    c->EraseAlong(world(points[i - 1]), world(points[i]));
+    platform::PixelPicture::View v = c->Picture();
+    if (wholePicture) SDL_UpdateTexture(t, nullptr, v.rgba, v.width * 4);
+    else platform::Renderer::UploadRows(t, v, false);
+    benchmark::DoNotOptimize(v.version);
+  }
+  state.counters["progress"] = c->Progress();
+  SDL_DestroyTexture(t);
+  SDL_DestroyRenderer(r);
+  SDL_FreeSurface(target);
+  std::filesystem::remove(file);
+}
+
+void BM_CardDragUploadChangedRows(benchmark::State& state) { CardDrag(state, false); }
+BENCHMARK(BM_CardDragUploadChangedRows)->Unit(benchmark::kMicrosecond);
+void BM_CardDragUploadWholePicture(benchmark::State& state) { CardDrag(state, true); }
+BENCHMARK(BM_CardDragUploadWholePicture)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -55,28 +55,31 @@ void OurTweens(benchmark::State& state, Curve curve) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-// writeBack false: tweeny's own stepping alone, without setting the positions.
+// The same work as ours: one curve (tweeny eases one progress value from 0 to 1) over a
+// 3-vector, written to the object's local position as our engine does for root objects.
+// writeBack false: tweeny's own stepping alone, without the lerp and the write.
 template <class Easing>
 void Tweeny(benchmark::State& state, Easing easing, bool writeBack = true) {
   Scene scene(static_cast<int>(state.range(0)));
-  using Tween = tweeny::tween<float, float, float>;
-  std::vector<Tween> tweens;
-  std::vector<platform::Transform*> transforms;
+  using Tween = tweeny::tween<float>;
+  struct Move {
+    Tween progress;
+    platform::Transform* transform;
+    Vec3 from, delta;
+  };
+  std::vector<Move> moves;
   for (int i = 0; i < static_cast<int>(scene.objects.size()); ++i) {
     platform::Transform& t = scene.objects[i].GetTransform();
-    Vec3 from = t.position(), to = scene.Target(i);
-    tweens.push_back(tweeny::from(from.x, from.y, from.z)
-                         .to(to.x, to.y, to.z)
-                         .during(static_cast<std::uint32_t>(kSeconds * 1000))
-                         .via(easing, easing, easing));
-    transforms.push_back(&t);
+    Vec3 from = t.localPosition(), to = scene.Target(i);
+    moves.push_back({tweeny::from(0.0f).to(1.0f).during(static_cast<std::uint32_t>(kSeconds * 1000)).via(easing),
+                     &t, from, to - from});
   }
   const auto frameMs = static_cast<std::uint32_t>(1000.0 / 60.0 + 0.5);
   for (auto _ : state) {
-    for (std::size_t i = 0; i < tweens.size(); ++i) {
-      const auto& v = tweens[i].step(frameMs);
-      if (writeBack) transforms[i]->SetPosition({v[0], v[1], v[2]});
-      benchmark::DoNotOptimize(v);
+    for (auto& m : moves) {
+      const float k = m.progress.step(frameMs);
+      if (writeBack) m.transform->SetLocalPosition(m.from + m.delta * k);
+      benchmark::DoNotOptimize(k);
     }
     benchmark::ClobberMemory();
   }

@@ -2,6 +2,7 @@
 #
 #   assets/art/**/<name>.svg        -> ${PROJECT_BINARY_DIR}/assets/sprites/<name>.png
 #                                      rendered by rsvg-convert at 2 px per layout unit
+#                                   -> ${PROJECT_BINARY_DIR}/assets/sprites/1x/<name>.png at 1 px
 #   assets/sound/cues/<name>.sox    -> ${PROJECT_BINARY_DIR}/assets/sound/<name>.wav
 #   assets/sound/music/<name>.sox   -> ${PROJECT_BINARY_DIR}/assets/sound/<name>.ogg
 #                                      synthesized by sox from the recipe (tools/assets/sox_recipe.cmake)
@@ -82,17 +83,21 @@ foreach(_svg IN LISTS _svgs)
   sleepover_claim_asset_name(${_name} ${_rel})
 
   set(_png ${SLEEPOVER_SPRITE_DIR}/${_name}.png)
+  # A copy at 1 px per layout unit for windows of 1280 x 720 and less (the renderer
+  # picks the density at start): a quarter of the memory and of the decoding.
+  set(_png1 ${SLEEPOVER_SPRITE_DIR}/1x/${_name}.png)
   add_custom_command(
-    OUTPUT ${_png}
+    OUTPUT ${_png} ${_png1}
     COMMAND ${SLEEPOVER_RSVG_CONVERT} --format=png --zoom=2 --output=${_png} ${_svg}
+    COMMAND ${SLEEPOVER_RSVG_CONVERT} --format=png --zoom=1 --output=${_png1} ${_svg}
     DEPENDS ${_svg}
     COMMENT "Rendering sprite ${_name}"
     VERBATIM)
-  list(APPEND _pngs ${_png})
+  list(APPEND _pngs ${_png} ${_png1})
   string(APPEND _sprite_list "${_name}|${_svg}\n")
 endforeach()
 
-file(MAKE_DIRECTORY ${SLEEPOVER_SPRITE_DIR} ${SLEEPOVER_SOUND_DIR})
+file(MAKE_DIRECTORY ${SLEEPOVER_SPRITE_DIR} ${SLEEPOVER_SPRITE_DIR}/1x ${SLEEPOVER_SOUND_DIR})
 set(_sprite_list_file ${PROJECT_BINARY_DIR}/assets/sprite_sources.txt)
 file(GENERATE OUTPUT ${_sprite_list_file} CONTENT "${_sprite_list}")
 add_custom_command(

@@ -6,7 +6,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  libimgui-dev nlohmann-json3-dev libsqlite3-dev
+  libimgui-dev nlohmann-json3-dev libsqlite3-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev libtweeny-dev
   librsvg2-bin sox libsox-fmt-all vorbis-tools
   fonts-sil-andika

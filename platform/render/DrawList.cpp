@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
+#include <unordered_map>
 
+#include "platform/math/Quaternion.h"
 #include "platform/media/ParticleSystem.h"
 #include "platform/render/BoxCollider2D.h"
 #include "platform/render/Camera.h"
@@ -25,6 +28,24 @@ std::vector<DrawList::Source>& Sources() {
   return s;
 }
 
+// An object's world transform, worked out once per object per build from its parent's:
+// p -> x * ax + y * ay + z * az + origin.
+struct Affine {
+  Vec3 ax{1, 0, 0}, ay{0, 1, 0}, az{0, 0, 1}, origin;
+  Vec3 Linear(const Vec3& v) const { return ax * v.x + ay * v.y + az * v.z; }
+  Vec3 Apply(const Vec3& v) const { return Linear(v) + origin; }
+  Affine Then(const Transform& t) const {
+    const Quaternion r = Quaternion::FromEuler(t.localEulerAngles());
+    const Vec3 s = t.localScale();
+    Affine a;
+    a.ax = Linear(r.Rotate({s.x, 0, 0}));
+    a.ay = Linear(r.Rotate({0, s.y, 0}));
+    a.az = Linear(r.Rotate({0, 0, s.z}));
+    a.origin = Apply(t.localPosition());
+    return a;
+  }
+};
+
 struct Squeeze {
   Vec3 centre;
   float factor;
@@ -37,7 +58,31 @@ struct State {
   std::size_t canvasTree = 0;
   float canvasDepth = 0;
   std::vector<Squeeze> squeezes;
+  Affine parent;  // the world transform above the object
 };
+
+// What a component's type does for the draw list, worked out once per type: most
+// components are none of these, and a failed dynamic_cast is not free.
+enum Role : unsigned {
+  kGroup = 1, kCanvas = 2, kRect = 4, kSelectable = 8, kDraws = 16,
+};
+
+unsigned RolesOf(const Component& c) {
+  static std::unordered_map<const std::type_info*, unsigned> known;
+  const std::type_info* type = &typeid(c);
+  if (auto it = known.find(type); it != known.end()) return it->second;
+  auto* p = const_cast<Component*>(&c);
+  unsigned r = 0;
+  if (dynamic_cast<CanvasGroup*>(p)) r |= kGroup;
+  if (dynamic_cast<Canvas*>(p)) r |= kCanvas;
+  if (dynamic_cast<RectTransform*>(p)) r |= kRect;
+  if (dynamic_cast<Selectable*>(p)) r |= kSelectable;
+  if (dynamic_cast<Image*>(p) || dynamic_cast<PixelPicture*>(p) || dynamic_cast<Text*>(p) ||
+      dynamic_cast<SpriteRenderer*>(p) || dynamic_cast<ParticleSystem*>(p) || dynamic_cast<BoxCollider2D*>(p))
+    r |= kDraws;
+  known.emplace(type, r);
+  return r;
+}
 
 class Collector {
  public:
@@ -48,8 +93,12 @@ class Collector {
   void Visit(const ObjectNode& n, State s) {
     if (!n.activeInHierarchy) return;
     std::size_t tree = ++counter_;
-    const Transform& t = static_cast<const Transform&>(*n.components[0]);
+    const Transform& tr = static_cast<const Transform&>(*n.components[0]);
+    const Affine t = s.parent.Then(tr);
+    unsigned roles = 0;
+    for (const auto& c : n.components) roles |= RolesOf(*c);
     for (const auto& c : n.components) {
+      if (!(roles & (kGroup | kCanvas))) break;
       if (auto* g = dynamic_cast<CanvasGroup*>(c.get()); g && g->IsEnabled()) {
         s.alpha *= g->alpha;
         if (!g->blocksRaycasts) s.blocked = true;
@@ -57,18 +106,20 @@ class Collector {
       if (auto* cv = dynamic_cast<Canvas*>(c.get()); cv && cv->IsEnabled() && !s.canvas) {
         s.canvas = cv;
         s.canvasTree = tree;
-        s.canvasDepth = t.position().z - camZ_;
+        s.canvasDepth = t.origin.z - camZ_;
       }
     }
     const RectTransform* rect = nullptr;
     for (const auto& c : n.components)
-      if (auto* r = dynamic_cast<RectTransform*>(c.get())) rect = r;
+      if (!(roles & kRect)) break;
+      else if (auto* r = dynamic_cast<RectTransform*>(c.get())) rect = r;
     for (const auto& c : n.components)
-      if (auto* sel = dynamic_cast<Selectable*>(c.get()); sel && sel->IsEnabled() && sel->IsPressed())
-        s.squeezes.push_back({t.TransformPoint(RectCentre(rect)), sel->pressedScale});
+      if (!(roles & kSelectable)) break;
+      else if (auto* sel = dynamic_cast<Selectable*>(c.get()); sel && sel->IsEnabled() && sel->IsPressed())
+        s.squeezes.push_back({t.Apply(RectCentre(rect)), sel->pressedScale});
 
     for (const auto& c : n.components) {
-      if (!c->IsEnabled()) continue;
+      if (!(RolesOf(*c) & kDraws) || !c->IsEnabled()) continue;
       if (auto* img = dynamic_cast<Image*>(c.get())) {
         DrawItem d = Ui(n, t, rect, s, tree, DrawItem::Kind::Image);
         d.component = img;
@@ -107,7 +158,7 @@ class Collector {
         Box(d, t, {-ws.x / 2, -ws.y / 2}, {ws.x / 2, ws.y / 2});
         d.layer = DrawList::LayerIndex(sr->sortingLayer);
         d.order = sr->sortingOrder;
-        d.depth = t.position().z - camZ_;
+        d.depth = t.origin.z - camZ_;
         d.tree = tree;
         Finish(d, s);
       } else if (auto* ps = dynamic_cast<ParticleSystem*>(c.get()); ps && ps->sprite) {
@@ -140,7 +191,7 @@ class Collector {
         Vec2 hi{bc->offset.x + bc->size.x / 2, bc->offset.y + bc->size.y / 2};
         Box(d, t, lo, hi);
         d.touchTarget = true;
-        d.depth = t.position().z - camZ_;
+        d.depth = t.origin.z - camZ_;
         d.tree = tree;
         d.layer = DrawList::LayerIndex("Default");
         if (auto* r = static_cast<SpriteRenderer*>(FindOn<SpriteRenderer>(n))) {
@@ -150,6 +201,7 @@ class Collector {
         Finish(d, s);
       }
     }
+    s.parent = t;
     for (const auto& child : n.children) Visit(*child, s);
   }
 
@@ -167,12 +219,12 @@ class Collector {
     return {(0.5f - p.x) * s.x, (0.5f - p.y) * s.y, 0};
   }
 
-  static void Box(DrawItem& d, const Transform& t, Vec2 lo, Vec2 hi) {
-    d.corners = {t.TransformPoint({lo.x, lo.y, 0}), t.TransformPoint({hi.x, lo.y, 0}),
-                 t.TransformPoint({hi.x, hi.y, 0}), t.TransformPoint({lo.x, hi.y, 0})};
+  static void Box(DrawItem& d, const Affine& t, Vec2 lo, Vec2 hi) {
+    d.corners = {t.Apply({lo.x, lo.y, 0}), t.Apply({hi.x, lo.y, 0}), t.Apply({hi.x, hi.y, 0}),
+                 t.Apply({lo.x, hi.y, 0})};
   }
 
-  DrawItem Ui(const ObjectNode& n, const Transform& t, const RectTransform* rect, const State& s, std::size_t tree,
+  DrawItem Ui(const ObjectNode& n, const Affine& t, const RectTransform* rect, const State& s, std::size_t tree,
               DrawItem::Kind kind) {
     DrawItem d;
     d.kind = kind;
@@ -181,7 +233,7 @@ class Collector {
     Vec2 pivot = rect ? rect->pivot() : Vec2{0.5f, 0.5f};
     Box(d, t, {-pivot.x * size.x, -pivot.y * size.y}, {(1 - pivot.x) * size.x, (1 - pivot.y) * size.y});
     Vec3 across = d.corners[1] - d.corners[0];
-    d.worldPerLayout = size.x != 0 ? across.Length() / size.x : t.lossyScale().y;
+    d.worldPerLayout = size.x != 0 ? across.Length() / size.x : t.ay.Length();
     if (s.canvas) {
       d.layer = DrawList::LayerIndex("Default");
       d.order = s.canvas->sortingOrder;
@@ -189,7 +241,7 @@ class Collector {
       d.tree = s.canvasTree;
       d.sub = tree;
     } else {
-      d.depth = t.position().z - camZ_;
+      d.depth = t.origin.z - camZ_;
       d.tree = tree;
     }
     return d;

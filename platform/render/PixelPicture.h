@@ -8,7 +8,7 @@ namespace platform {
 // A UI component whose picture is made at run time, pixel by pixel (a scratch card's
 // cover with the erased parts cut out). The draw list shows it over the object's
 // rectangle like an image; the renderer keeps one streaming texture per picture and
-// uploads the pixels again whenever the version changes.
+// uploads the changed rows again whenever the version changes.
 class PixelPicture {
  public:
   struct View {
@@ -16,6 +16,10 @@ class PixelPicture {
     std::uint64_t version = 0;  // changes whenever the pixels do
     int width = 0, height = 0;
     const std::uint8_t* rgba = nullptr;  // RGBA rows, top row first; null: nothing to show
+    // Rows [changedTop, changedBottom) changed since the previous call: only those are
+    // uploaded again. changedBottom < 0: any row may have changed.
+    int changedTop = 0;
+    int changedBottom = -1;
   };
 
   virtual ~PixelPicture() = default;

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/Engine.h"
@@ -11,9 +12,15 @@
 #include "platform/input/EventSystem.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
+#include "platform/scene/ObjectNode.h"
+#include "platform/scene/SceneDirector.h"
+#include "platform/scene/World.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/PictureDecoder.h"
 #include "platform/render/PixelPicture.h"
+#include "platform/render/PngWriter.h"
 #include "platform/render/Screen.h"
+#include "platform/scene/Transform.h"
 #include "platform/services/ads/BannerOverlap.h"
 #include "platform/ui/Text.h"
 
@@ -59,6 +66,9 @@ std::unique_ptr<Renderer> Renderer::Create(Engine& engine, const Options& option
   }
   SDL_SetRenderDrawBlendMode(r->renderer_, SDL_BLENDMODE_BLEND);
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  r->ChooseArtDensity();
+  r->decoder_ = std::make_unique<PictureDecoder>();
+  engine.Scenes().SetParsedListener([raw = r.get()](const Json& scene) { raw->PrefetchScene(scene); });
   Renderer* raw = r.get();
   r->hook_ = engine.AddHook(FramePhase::Render, [raw] {
     if (!raw->options_.headless || raw->options_.drawEveryFrame) raw->Draw();
@@ -76,11 +86,13 @@ Renderer::Renderer(Engine& engine, const Options& options) : engine_(engine), op
 
 Renderer::~Renderer() {
   for (auto& l : closeListeners_) l();
+  engine_.Scenes().SetParsedListener(nullptr);
+  decoder_.reset();
   engine_.RemoveHook(hook_);
   for (auto& [k, t] : pictures_)
     if (t.texture) SDL_DestroyTexture(t.texture);
   for (auto& [k, t] : textures_)
-    if (t) SDL_DestroyTexture(t);
+    if (t.texture) SDL_DestroyTexture(t.texture);
   for (auto& [k, t] : texts_)
     if (t.texture) SDL_DestroyTexture(t.texture);
   if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -116,33 +128,177 @@ void Renderer::ToggleFullscreen() {
 }
 
 SDL_Texture* Renderer::TextureFor(const Sprite& sprite) {
-  if (!sprite || !sprite.Asset() || sprite.Asset()->file.empty()) return nullptr;
-  const std::string key = sprite.Asset()->file.string();
-  if (auto it = textures_.find(key); it != textures_.end()) return it->second;
-  SDL_Texture* t = IMG_LoadTexture(renderer_, key.c_str());
-  if (!t) Log::Write("Sprite '" + sprite.Name() + "' cannot be loaded from " + key + ": " + IMG_GetError());
-  else SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-  textures_[key] = t;
-  return t;
+  SpriteTexture* e = EntryFor(sprite);
+  return e ? e->texture : nullptr;
+}
+
+Renderer::SpriteTexture* Renderer::EntryFor(const Sprite& sprite) {
+  const SpriteAsset* asset = sprite.Asset();
+  if (!asset || asset->file.empty()) return nullptr;
+  // Asked for every sprite drawn, every frame: first by the asset, without making the
+  // file's name; the name check guards against a replaced asset at the same address.
+  if (auto it = byAsset_.find(asset); it != byAsset_.end() && *it->second.file == asset->file.native())
+    return it->second.entry;
+  const std::string key = asset->file.string();
+  auto at = textures_.find(key);
+  if (at == textures_.end()) {
+    SDL_Texture* t = nullptr;
+    bool opaque = false;
+    SDL_Surface* s = decoder_ ? decoder_->Take(key, opaque) : nullptr;
+    if (!s) {
+      s = IMG_Load(ArtFile(asset->file).c_str());
+      opaque = s && Opaque(s);
+    }
+    if (s) {
+      t = SDL_CreateTextureFromSurface(renderer_, s);
+      SDL_FreeSurface(s);
+      if (t) {
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        if (opaque) opaqueTextures_.insert(t);
+      }
+    }
+    if (!t) Log::Write("Sprite '" + sprite.Name() + "' cannot be loaded from " + key + ": " + IMG_GetError());
+    at = textures_.emplace(key, SpriteTexture{t, {}}).first;
+  }
+  byAsset_[asset] = {&at->first, &at->second};
+  return &at->second;
+}
+
+void Renderer::NoteScene(SpriteTexture& e, int scene) {
+  if (std::find(e.scenes.begin(), e.scenes.end(), scene) == e.scenes.end()) e.scenes.push_back(scene);
+}
+
+void Renderer::ForgetUnloadedScenes() {
+  std::vector<int> loaded;
+  for (const auto& sc : engine_.GetWorld().Scenes()) loaded.push_back(sc.handle);
+  if (loaded == loadedScenes_) return;
+  loadedScenes_ = loaded;
+  auto gone = [&](int scene) {
+    return scene != -1 && std::find(loaded.begin(), loaded.end(), scene) == loaded.end();
+  };
+  for (auto& [key, e] : textures_) e.scenes.erase(std::remove_if(e.scenes.begin(), e.scenes.end(), gone), e.scenes.end());
+  releasePending_ = true;
+}
+
+void Renderer::ReleaseUnusedTextures() {
+  if (!releasePending_) return;
+  releasePending_ = false;
+  for (auto it = textures_.begin(); it != textures_.end();) {
+    SpriteTexture& e = it->second;
+    if (!e.scenes.empty()) {
+      ++it;
+      continue;
+    }
+    // Drawn only by objects of scenes that are gone, and not by this frame: free its
+    // memory; it is loaded again if a later scene shows it.
+    for (auto a = byAsset_.begin(); a != byAsset_.end();) a = a->second.entry == &e ? byAsset_.erase(a) : std::next(a);
+    if (e.texture) {
+      opaqueTextures_.erase(e.texture);
+      SDL_DestroyTexture(e.texture);
+    }
+    it = textures_.erase(it);
+  }
+}
+
+void Renderer::PrefetchScene(const Json& scene) {
+  if (!decoder_) return;
+  std::vector<std::pair<std::string, std::string>> files;
+  std::set<std::string> seen;
+  // Any string in the file that names a sprite: fields, arrays, animation keys alike.
+  std::vector<const Json*> todo{&scene};
+  while (!todo.empty()) {
+    const Json* j = todo.back();
+    todo.pop_back();
+    if (j->is_string()) {
+      const Sprite sprite = engine_.Assets().FindSprite(j->get<std::string>());
+      const SpriteAsset* a = sprite.Asset();
+      if (!a || a->file.empty()) continue;
+      std::string key = a->file.string();
+      if (textures_.count(key) || !seen.insert(key).second) continue;
+      files.emplace_back(std::move(key), ArtFile(a->file));
+    } else if (j->is_structured()) {
+      for (const auto& child : *j) todo.push_back(&child);
+    }
+  }
+  decoder_->Prefetch(files);
+}
+
+std::size_t Renderer::PrefetchPending() const { return decoder_ ? decoder_->Pending() : 0; }
+
+void Renderer::ChooseArtDensity() {
+  // Art drawn at 2 px per layout unit is shrunk to half on a 1280 x 720 window: the 1x
+  // copy looks the same there at a quarter of the memory.
+  artDensity_ = OutputWidth() <= 1280 && OutputHeight() <= 720 ? 1 : 2;
+}
+
+std::string Renderer::ArtFile(const std::filesystem::path& file) const {
+  if (artDensity_ == 1) {
+    std::filesystem::path small = file.parent_path() / "1x" / file.filename();
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(small, ec)) return small.string();
+  }
+  return file.string();
+}
+
+bool Renderer::Opaque(SDL_Surface* s) {
+  if (!s || !s->format) return false;
+  if (!s->format->Amask && !SDL_ISPIXELFORMAT_INDEXED(s->format->format)) return true;
+  if (s->format->BytesPerPixel != 4) return false;  // palettes: blend, to be safe
+  const Uint32 mask = s->format->Amask;
+  if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
+  bool all = true;
+  for (int y = 0; y < s->h && all; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x)
+      if ((row[x] & mask) != mask) {
+        all = false;
+        break;
+      }
+  }
+  if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+  return all;
+}
+
+void Renderer::UseBlendFor(SDL_Texture* texture, Uint8 alpha) {
+  // Opaque pictures at full alpha are copied: blending them costs many times more on
+  // the software renderer and changes nothing.
+  if (opaqueTextures_.count(texture))
+    SDL_SetTextureBlendMode(texture, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+}
+
+void Renderer::ClearFrame(Color background) {
+  const Uint8 r = Byte(background.r), g = Byte(background.g), b = Byte(background.b);
+  SDL_RenderSetViewport(renderer_, nullptr);
+  if (viewport_.x == 0 && viewport_.y == 0 && viewport_.w == OutputWidth() && viewport_.h == OutputHeight()) {
+    // The game fills the output: one clear in the background colour is the whole pass.
+    SDL_SetRenderDrawColor(renderer_, r, g, b, 255);
+    SDL_RenderClear(renderer_);
+    SDL_Rect vp{viewport_.x, viewport_.y, viewport_.w, viewport_.h};
+    SDL_RenderSetViewport(renderer_, &vp);
+    return;
+  }
+  SDL_SetRenderDrawColor(renderer_, 58, 40, 58, 255);
+  SDL_RenderClear(renderer_);
+  SDL_Rect vp{viewport_.x, viewport_.y, viewport_.w, viewport_.h};
+  SDL_RenderSetViewport(renderer_, &vp);
+  SDL_SetRenderDrawColor(renderer_, r, g, b, 255);
+  SDL_Rect all{0, 0, viewport_.w, viewport_.h};
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_RenderFillRect(renderer_, &all);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void Renderer::Draw() {
   stale_ = false;
   UpdateViewport();
-  SDL_RenderSetViewport(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, 58, 40, 58, 255);
-  SDL_RenderClear(renderer_);
-  SDL_Rect vp{viewport_.x, viewport_.y, viewport_.w, viewport_.h};
-  SDL_RenderSetViewport(renderer_, &vp);
+  ForgetUnloadedScenes();
   Camera* cam = Camera::Main();
-  Color bg = cam ? cam->backgroundColor : Color{0.95f, 0.9f, 0.97f, 1};
-  SDL_SetRenderDrawColor(renderer_, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
-  SDL_Rect all{0, 0, viewport_.w, viewport_.h};
-  SDL_RenderFillRect(renderer_, &all);
+  ClearFrame(cam ? cam->backgroundColor : Color{0.95f, 0.9f, 0.97f, 1});
   // What lies between the scene and the GUI (banners) goes under the canvases sorted above
   // the scene's own, so that a dialog's dimmer covers it too.
   bool overlaid = false;
   if (cam) {
+    const ScreenMap map = MapFor(*cam);
     auto items = DrawList::Build(engine_.GetWorld(), cam);
     for (const auto& item : items) {
       if (!overlaid && ads::BannerOverlap::AboveScene(item)) {
@@ -150,13 +306,15 @@ void Renderer::Draw() {
         for (auto& o : sceneOverlays_) o();
         UseGameViewport();
       }
-      if (item.kind == DrawItem::Kind::Text) DrawText(item, *cam);
-      else if (item.kind != DrawItem::Kind::Collider) DrawItem(item, *cam);
+      if (item.kind == DrawItem::Kind::Text) DrawText(item, *cam, map);
+      else if (item.kind != DrawItem::Kind::Collider) DrawItem(item, map);
     }
   }
   if (!overlaid)
     for (auto& o : sceneOverlays_) o();
   for (auto& o : overlays_) o();
+  // After drawing, so that what the new scenes show is kept.
+  ReleaseUnusedTextures();
   // Forget text pictures and run-time pictures not drawn for a while.
   long long frame = engine_.Frame();
   for (auto it = pictures_.begin(); it != pictures_.end();) {
@@ -181,15 +339,55 @@ void Renderer::Present() {
   if (window_) SDL_RenderPresent(renderer_);
 }
 
-void Renderer::DrawItem(const platform::DrawItem& item, const Camera& cam) {
+Renderer::ScreenMap Renderer::MapFor(const Camera& cam) const {
+  ScreenMap m;
+  m.centre = cam.GetTransform().position();
+  const float upp = cam.UnitsPerPixel();
+  m.pixelsPerUnit = upp > 0 ? 1 / upp : 0;
+  m.halfWidth = cam.ScreenWidth() / 2;
+  m.halfHeight = cam.ScreenHeight() / 2;
+  m.viewHeight = static_cast<float>(viewport_.h);
+  return m;
+}
+
+void Renderer::ScreenMap::Map(const std::array<Vec3, 4>& corners, float (&x)[4], float (&y)[4]) const {
+  for (std::size_t i = 0; i < 4; ++i) {
+    if (pixelsPerUnit == 0) {
+      x[i] = 0;
+      y[i] = viewHeight;
+      continue;
+    }
+    x[i] = (corners[i].x - centre.x) * pixelsPerUnit + halfWidth;
+    y[i] = viewHeight - ((corners[i].y - centre.y) * pixelsPerUnit + halfHeight);
+  }
+}
+
+namespace {
+// Float round-off must not turn a copy at the picture's own size into SDL's scaled one.
+float Snap(float v) {
+  const float r = std::round(v);
+  return std::fabs(v - r) < 0.01f ? r : v;
+}
+}  // namespace
+
+void Renderer::DrawItem(const platform::DrawItem& item, const ScreenMap& map) {
   if (item.color.a <= 0.002f) return;
   Pt p[4];
-  for (int i = 0; i < 4; ++i) {
-    Vec3 s = cam.WorldToScreenPoint(item.corners[static_cast<std::size_t>(i)]);
-    p[i] = {s.x, static_cast<float>(viewport_.h) - s.y};
+  {
+    float xs[4], ys[4];
+    map.Map(item.corners, xs, ys);
+    for (int i = 0; i < 4; ++i) p[i] = {xs[i], ys[i]};
   }
   const bool picture = item.kind == DrawItem::Kind::Picture;
-  SDL_Texture* tex = picture ? PictureTexture(item) : (item.sprite ? TextureFor(item.sprite) : nullptr);
+  SDL_Texture* tex = nullptr;
+  if (picture) {
+    tex = PictureTexture(item);
+  } else if (item.sprite) {
+    if (SpriteTexture* e = EntryFor(item.sprite)) {
+      tex = e->texture;
+      NoteScene(*e, item.node ? item.node->scene : -1);
+    }
+  }
   if ((item.sprite || picture) && !tex) return;
   SDL_Color c{Byte(item.color.r), Byte(item.color.g), Byte(item.color.b), Byte(item.color.a)};
   float ex = p[1].x - p[0].x, ey = p[1].y - p[0].y;  // along the bottom edge
@@ -205,9 +403,10 @@ void Renderer::DrawItem(const platform::DrawItem& item, const Camera& cam) {
     bool mirrored = (ex * fy - ey * fx) > 0;  // up edge points down on screen
     if (mirrored != item.flipY) flip |= SDL_FLIP_VERTICAL;
     if (item.flipX) flip |= SDL_FLIP_HORIZONTAL;
-    SDL_FRect dst{cx - w / 2, cy - h / 2, w, h};
+    SDL_FRect dst{Snap(cx - w / 2), Snap(cy - h / 2), Snap(w), Snap(h)};
     SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(tex, c.a);
+    UseBlendFor(tex, c.a);
     SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
     return;
   }
@@ -221,6 +420,7 @@ void Renderer::DrawItem(const platform::DrawItem& item, const Camera& cam) {
   if (tex) {
     SDL_SetTextureColorMod(tex, 255, 255, 255);
     SDL_SetTextureAlphaMod(tex, 255);
+    UseBlendFor(tex, c.a);
   }
   SDL_RenderGeometry(renderer_, tex, v, 4, idx, 6);
 }
@@ -246,19 +446,33 @@ SDL_Texture* Renderer::PictureTexture(const platform::DrawItem& item) {
     e.h = view.height;
   }
   if (fresh || e.version != view.version) {
-    SDL_UpdateTexture(e.texture, nullptr, view.rgba, view.width * 4);
+    UploadRows(e.texture, view, fresh);
     e.version = view.version;
   }
   return e.texture;
 }
 
-void Renderer::DrawText(const platform::DrawItem& item, const Camera& cam) {
+void Renderer::UploadRows(SDL_Texture* texture, const PixelPicture::View& view, bool fresh) {
+  const int top = std::clamp(view.changedTop, 0, view.height);
+  const int bottom = std::clamp(view.changedBottom, 0, view.height);
+  if (fresh || view.changedBottom < 0) {
+    SDL_UpdateTexture(texture, nullptr, view.rgba, view.width * 4);
+  } else if (bottom > top) {
+    // A brush stroke touches a few rows: the rest of the texture is already right.
+    SDL_Rect rows{0, top, view.width, bottom - top};
+    SDL_UpdateTexture(texture, &rows, view.rgba + static_cast<std::size_t>(top) * static_cast<std::size_t>(view.width) * 4,
+                      view.width * 4);
+  }
+}
+
+void Renderer::DrawText(const platform::DrawItem& item, const Camera& cam, const ScreenMap& map) {
   auto* text = static_cast<const Text*>(item.component);
   if (!text || text->text.empty() || item.color.a <= 0.002f) return;
   Pt p[4];
-  for (int i = 0; i < 4; ++i) {
-    Vec3 s = cam.WorldToScreenPoint(item.corners[static_cast<std::size_t>(i)]);
-    p[i] = {s.x, static_cast<float>(viewport_.h) - s.y};
+  {
+    float xs[4], ys[4];
+    map.Map(item.corners, xs, ys);
+    for (int i = 0; i < 4; ++i) p[i] = {xs[i], ys[i]};
   }
   float ex = p[1].x - p[0].x, ey = p[1].y - p[0].y;
   float w = std::sqrt(ex * ex + ey * ey);
@@ -313,12 +527,15 @@ void Renderer::UseGameViewport() {
 }
 
 void Renderer::DrawSpriteAt(const Sprite& sprite, float x, float y, float w, float h, Color tint) {
-  SDL_Texture* tex = TextureFor(sprite);
+  SpriteTexture* e = EntryFor(sprite);
+  if (e) NoteScene(*e, -1);  // layers above the scene outlive scene changes
+  SDL_Texture* tex = e ? e->texture : nullptr;
   if (!tex || !(w > 0) || !(h > 0) || tint.a <= 0.002f) return;
   UseGameViewport();
   SDL_FRect dst{x, y, w, h};
   SDL_SetTextureColorMod(tex, Byte(tint.r), Byte(tint.g), Byte(tint.b));
   SDL_SetTextureAlphaMod(tex, Byte(tint.a));
+  UseBlendFor(tex, Byte(tint.a));
   SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
 }
 
@@ -407,15 +624,8 @@ bool Renderer::Screenshot(const std::string& path, std::string* error) {
     if (error) *error = SDL_GetError();
     return false;
   }
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ABGR8888);
-  if (!s) {
-    if (error) *error = SDL_GetError();
-    return false;
-  }
-  int rc = IMG_SavePNG(s, path.c_str());
-  SDL_FreeSurface(s);
-  if (rc != 0 && error) *error = IMG_GetError();
-  return rc == 0;
+  // Scripts take many screenshots: the quickest compression keeps them cheap.
+  return PngWriter::Write(path, px.data(), w, h, w * 4, PngWriter::kFastest, error);
 }
 
 }  // namespace platform

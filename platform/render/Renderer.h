@@ -1,14 +1,20 @@
 #pragma once
+#include <array>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
+#include "platform/core/Json.h"
 #include "platform/render/DrawItem.h"
 #include "platform/render/FontLibrary.h"
+#include "platform/render/PixelPicture.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -19,6 +25,7 @@ namespace platform {
 
 class Engine;
 class Camera;
+class PictureDecoder;
 
 // Draws the frame with SDL2: a resizable window (F11 full screen), or headless with the
 // software renderer into an offscreen picture, which makes screenshots identical from
@@ -70,6 +77,17 @@ class Renderer {
   };
   Viewport GameViewport() const { return viewport_; }
   SDL_Texture* TextureFor(const Sprite& sprite);
+  // True when every pixel of the picture is opaque.
+  static bool Opaque(SDL_Surface* surface);
+  // Starts decoding, off the main thread, the pictures a scene's file names (called when
+  // an asynchronous load has read the file).
+  void PrefetchScene(const Json& scene);
+  std::size_t PrefetchPending() const;
+  // Pixels per layout unit of the art drawn: 1 for outputs up to 1280 x 720 (built art
+  // has a copy at that density beside it in 1x/), else 2. Chosen when the renderer is made.
+  int ArtDensity() const { return artDensity_; }
+  // Sprite pictures held as textures now.
+  std::size_t SpriteTextureCount() const { return textures_.size(); }
   // Drawing for layers above the scene (the ads), in pixels of the game area: origin at
   // its top left, y down. A sprite is stretched over the rectangle; text is Andika,
   // centred on the point, "\n" breaks a line.
@@ -77,15 +95,31 @@ class Renderer {
   void FillRectAt(float x, float y, float w, float h, Color colour);
   void DrawTextAt(const std::string& text, int pixelSize, bool bold, Color colour, float centreX, float centreY);
   FontLibrary& Fonts() { return fonts_; }
+  // Brings a picture's texture up to date: the whole picture when fresh or when the view
+  // does not say which rows changed, else only the changed rows.
+  static void UploadRows(SDL_Texture* texture, const PixelPicture::View& view, bool fresh);
   void Present();
 
  private:
   Renderer(Engine& engine, const Options& options);
   void UpdateViewport();
-  void DrawItem(const platform::DrawItem& item, const Camera& cam);
-  void DrawText(const platform::DrawItem& item, const Camera& cam);
+  // World to pixels of the game area (y down), taken from the camera once per frame.
+  struct ScreenMap {
+    Vec3 centre;
+    float pixelsPerUnit = 0, halfWidth = 0, halfHeight = 0, viewHeight = 0;
+    void Map(const std::array<Vec3, 4>& corners, float (&x)[4], float (&y)[4]) const;
+  };
+  ScreenMap MapFor(const Camera& cam) const;
+  void DrawItem(const platform::DrawItem& item, const ScreenMap& map);
+  void DrawText(const platform::DrawItem& item, const Camera& cam, const ScreenMap& map);
   SDL_Texture* PictureTexture(const platform::DrawItem& item);
   void UseGameViewport();
+  void ChooseArtDensity();
+  // The file to load for a sprite's picture at the chosen density.
+  std::string ArtFile(const std::filesystem::path& file) const;
+  // Clears to the background colour (and the bars around a narrower game area).
+  void ClearFrame(Color background);
+  void UseBlendFor(SDL_Texture* texture, std::uint8_t alpha);
   struct TextTexture;
   TextTexture* TextFor(const std::string& text, int size, bool bold, int wrap, int align);
 
@@ -96,7 +130,27 @@ class Renderer {
   SDL_Surface* target_ = nullptr;
   Viewport viewport_;
   bool fullscreen_ = false;
-  std::map<std::string, SDL_Texture*> textures_;
+  int artDensity_ = 2;
+  struct SpriteTexture {
+    SDL_Texture* texture = nullptr;
+    std::vector<int> scenes;  // handles of the scenes whose objects drew it; -1 persistent
+  };
+  SpriteTexture* EntryFor(const Sprite& sprite);
+  static void NoteScene(SpriteTexture& e, int scene);
+  // When the loaded scenes changed: forgets the scenes gone, before a frame; then, after
+  // it, frees the textures that only their objects drew and that frame did not.
+  void ForgetUnloadedScenes();
+  void ReleaseUnusedTextures();
+  bool releasePending_ = false;
+  std::map<std::string, SpriteTexture> textures_;
+  std::set<const SDL_Texture*> opaqueTextures_;
+  struct KnownAsset {
+    const std::string* file = nullptr;  // the key in textures_
+    SpriteTexture* entry = nullptr;
+  };
+  std::vector<int> loadedScenes_;
+  std::unique_ptr<PictureDecoder> decoder_;
+  std::unordered_map<const SpriteAsset*, KnownAsset> byAsset_;
   struct TextKey {
     std::string text;
     int size;

@@ -139,6 +139,7 @@ void SceneDirector::ProcessPending() {
       try {
         r.parsed = SceneBuilder::ReadFile(file);
         r.op->progress = 0.9f;
+        if (parsedListener_) parsedListener_(*r.parsed);
         keep.push_back(std::move(r));
       } catch (const SceneError& e) {
         Log::Write("Scene '" + r.name + "' not loaded: " + e.what());

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,6 +37,10 @@ class SceneDirector {
   // Loads a scene from any file (tests), under the given name.
   bool LoadFile(const std::string& path, const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
 
+  // Told of every scene file an asynchronous load has read, before it is built (the
+  // renderer starts decoding its pictures then). Null: nobody.
+  void SetParsedListener(std::function<void(const Json&)> listener) { parsedListener_ = std::move(listener); }
+
   SceneInfo Active() const;
   int LoadedCount() const;
   void ProcessPending();
@@ -56,6 +61,7 @@ class SceneDirector {
   mutable bool listLoaded_ = false;
   mutable std::vector<std::string> buildList_;
   std::vector<Request> pending_;
+  std::function<void(const Json&)> parsedListener_;
 };
 
 }  // namespace platform

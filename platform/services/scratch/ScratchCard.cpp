@@ -106,6 +106,7 @@ void ScratchCard::Rebuild() {
                cover.Asset()->file.string() + ": " + why + "; the card erases but shows nothing");
   }
   mask_.TakeDirty();
+  wholeChanged_ = true;
   ++version_;
 }
 
@@ -189,6 +190,12 @@ PixelPicture::View ScratchCard::Picture() {
         pixels_[i * 4 + 3] = cells[i] ? coverPixels_[i * 4 + 3] : 0;
       }
     ++version_;
+  }
+  if (wholeChanged_) {
+    wholeChanged_ = false;
+  } else {
+    v.changedTop = r.Empty() ? 0 : r.y0;
+    v.changedBottom = r.Empty() ? 0 : r.y1;
   }
   v.id = pictureId_;
   v.version = version_;

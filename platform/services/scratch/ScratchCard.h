@@ -74,6 +74,7 @@ class ScratchCard : public Component, public PointerHandler, public PixelPicture
   bool direct_ = false;  // the press under way is on this card
   Vec3 carriedLast_;     // the same for a drag that began elsewhere
   bool carried_ = false;
+  bool wholeChanged_ = true;  // new pixels since the picture was last shown
 };
 
 }  // namespace platform

@@ -1,6 +1,14 @@
 #include "platform/render/Renderer.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
+
+#include "platform/core/Log.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/SceneDirector.h"
+#include "platform/render/PngWriter.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/Transform.h"
 
 #include "tests/support/TestEngine.h"
 
@@ -75,6 +83,219 @@ TEST_F(RendererTest, HeadlessScreenshotsAreIdenticalRunToRun) {
   std::string error;
   ASSERT_TRUE(renderer->Screenshot(file.string(), &error)) << error;
   EXPECT_GT(std::filesystem::file_size(file), 1000u);
+}
+
+// A 64 x 64 red picture, fully opaque or with a transparent hole in its middle.
+platform::Sprite RedPicture(testing_support::TestEngine& engine, const std::string& name, bool hole) {
+  std::vector<std::uint8_t> px(64 * 64 * 4);
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x) {
+      std::uint8_t* p = px.data() + (y * 64 + x) * 4;
+      p[0] = 255;
+      p[1] = p[2] = 0;
+      p[3] = hole && x >= 24 && x < 40 && y >= 24 && y < 40 ? 0 : 255;
+    }
+  auto file = engine.Dir() / (name + ".png");
+  std::string error;
+  EXPECT_TRUE(platform::PngWriter::Write(file.string(), px.data(), 64, 64, 64 * 4, 1, &error)) << error;
+  return engine->Assets().AddSprite(name, 64, 64, 72.0f / 4, file);  // 4 screen pixels a picture pixel
+}
+
+struct BlendCase {
+  const char* name;
+  bool hole;
+  float alpha;
+  bool copied;     // drawn without blending
+  Rgba centre;     // at the middle of the picture, over a blue background
+  Rgba edge;
+};
+
+class RendererBlendTest : public RendererTest, public ::testing::WithParamInterface<BlendCase> {};
+
+TEST_P(RendererBlendTest, OnlyOpaquePicturesAtFullAlphaSkipBlending) {
+  const BlendCase c = GetParam();
+  auto cam = platform::SceneObject::Create("Main Camera");
+  cam.AddComponent<platform::Camera>()->backgroundColor = {0, 0, 1, 1};
+  cam.GetTransform().SetPosition({0, 0, -10});
+  auto obj = platform::SceneObject::Create("Picture");
+  auto* sr = obj.AddComponent<platform::SpriteRenderer>();
+  sr->sprite = RedPicture(engine, c.name, c.hole);
+  sr->color.a = c.alpha;
+  engine->Step();
+  std::vector<std::uint8_t> px;
+  int w = 0, h = 0;
+  ASSERT_TRUE(renderer->ReadPixels(px, w, h));
+  for (auto [at, want] : {std::pair{640, c.centre}, std::pair{640 - 120, c.edge}}) {
+    Rgba got = Pixel(px, w, at, 360);
+    EXPECT_NEAR(got.r, want.r, 2) << "x " << at;
+    EXPECT_NEAR(got.b, want.b, 2) << "x " << at;
+  }
+  SDL_BlendMode mode = SDL_BLENDMODE_INVALID;
+  SDL_GetTextureBlendMode(renderer->TextureFor(sr->sprite), &mode);
+  EXPECT_EQ(mode == SDL_BLENDMODE_NONE, c.copied);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, RendererBlendTest,
+    ::testing::Values(BlendCase{"Opaque", false, 1.0f, true, {255, 0, 0, 255}, {255, 0, 0, 255}},
+                      BlendCase{"OpaqueFaded", false, 0.5f, false, {128, 0, 128, 255}, {128, 0, 128, 255}},
+                      BlendCase{"Holed", true, 1.0f, false, {0, 0, 255, 255}, {255, 0, 0, 255}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A plain picture of one colour, written where the asset build puts sprites.
+void WritePlain(const std::filesystem::path& file, int w, int h, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+  std::filesystem::create_directories(file.parent_path());
+  std::vector<std::uint8_t> px(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+  for (std::size_t i = 0; i < px.size(); i += 4) {
+    px[i] = r;
+    px[i + 1] = g;
+    px[i + 2] = b;
+    px[i + 3] = 255;
+  }
+  std::string error;
+  ASSERT_TRUE(platform::PngWriter::Write(file.string(), px.data(), w, h, w * 4, 1, &error)) << error;
+}
+
+struct DensityCase {
+  int width, height;
+  int density;
+  bool smallCopyShown;
+};
+
+class RendererDensityTest : public ::testing::TestWithParam<DensityCase> {
+ protected:
+  testing_support::TestEngine engine;
+};
+
+TEST_P(RendererDensityTest, WindowsUpTo1280By720ShowTheOnePixelCopy) {
+  const DensityCase c = GetParam();
+  // The full-density picture is red, its copy at half the density green.
+  WritePlain(engine.Dir() / "sprites" / "plain.png", 64, 64, 255, 0, 0);
+  WritePlain(engine.Dir() / "sprites" / "1x" / "plain.png", 32, 32, 0, 255, 0);
+  platform::Renderer::Options o;
+  o.width = c.width;
+  o.height = c.height;
+  std::string error;
+  auto renderer = platform::Renderer::Create(*engine, o, &error);
+  ASSERT_TRUE(renderer) << error;
+  EXPECT_EQ(renderer->ArtDensity(), c.density);
+  auto cam = platform::SceneObject::Create("Main Camera");
+  cam.AddComponent<platform::Camera>();
+  cam.GetTransform().SetPosition({0, 0, -10});
+  auto obj = platform::SceneObject::Create("Plain");
+  obj.AddComponent<platform::SpriteRenderer>()->sprite =
+      engine->Assets().AddSprite("plain", 64, 64, 32, engine.Dir() / "sprites" / "plain.png");
+  engine->Step();
+  std::vector<std::uint8_t> px;
+  int w = 0, h = 0;
+  ASSERT_TRUE(renderer->ReadPixels(px, w, h));
+  const std::uint8_t* centre = px.data() + (static_cast<std::size_t>(h / 2) * static_cast<std::size_t>(w) + static_cast<std::size_t>(w / 2)) * 4;
+  EXPECT_EQ(centre[1] > 200, c.smallCopyShown);
+  EXPECT_EQ(centre[0] > 200, !c.smallCopyShown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, RendererDensityTest,
+                         ::testing::Values(DensityCase{1280, 720, 1, true}, DensityCase{960, 540, 1, true},
+                                           DensityCase{1920, 1080, 2, false}, DensityCase{1280, 960, 2, false}));
+
+TEST_F(RendererTest, APictureWithoutASmallCopyIsShownAtFullDensity) {
+  WritePlain(engine.Dir() / "sprites" / "only.png", 64, 64, 255, 0, 0);
+  auto cam = platform::SceneObject::Create("Main Camera");
+  cam.AddComponent<platform::Camera>();
+  cam.GetTransform().SetPosition({0, 0, -10});
+  auto obj = platform::SceneObject::Create("Only");
+  obj.AddComponent<platform::SpriteRenderer>()->sprite =
+      engine->Assets().AddSprite("only", 64, 64, 32, engine.Dir() / "sprites" / "only.png");
+  engine->Step();
+  std::vector<std::uint8_t> px;
+  int w = 0, h = 0;
+  ASSERT_TRUE(renderer->ReadPixels(px, w, h));
+  EXPECT_GT(Pixel(px, w, 640, 360).r, 200);
+}
+
+// Scenes A and B each show their own picture; a persistent object shows a third.
+const char* kPictureScene = R"({ "objects": [
+  { "name": "Main Camera", "position": [0, 0, -10], "components": [ {"type": "Camera"} ] },
+  { "name": "Thing", "components": [ {"type": "SpriteRenderer", "sprite": "%s"} ] } ] })";
+
+std::string PictureScene(const char* sprite) {
+  char buf[512];
+  std::snprintf(buf, sizeof buf, kPictureScene, sprite);
+  return buf;
+}
+
+TEST_F(RendererTest, TexturesOfAnUnloadedSceneAreFreedAndComeBackWhenShownAgain) {
+  for (const char* n : {"pic_a", "pic_b", "pic_keep"}) {
+    WritePlain(engine.Dir() / "sprites" / (std::string(n) + ".png"), 16, 16, 255, 0, 0);
+    engine->Assets().AddSprite(n, 16, 16, 32, engine.Dir() / "sprites" / (std::string(n) + ".png"));
+  }
+  engine.WriteScene("A", PictureScene("pic_a"));
+  engine.WriteScene("B", PictureScene("pic_b"));
+  ASSERT_TRUE(engine->Scenes().LoadNow("A"));
+  auto keep = platform::SceneObject::Create("Keep");
+  keep.AddComponent<platform::SpriteRenderer>()->sprite = engine->Assets().FindSprite("pic_keep");
+  platform::SceneObject::DontDestroyOnLoad(keep);
+  engine->Step();
+  std::vector<std::uint8_t> px;
+  int w = 0, h = 0;
+  ASSERT_TRUE(renderer->ReadPixels(px, w, h));
+  EXPECT_EQ(renderer->SpriteTextureCount(), 2u);
+  ASSERT_TRUE(engine->Scenes().LoadNow("B"));
+  engine->Step();
+  ASSERT_TRUE(renderer->ReadPixels(px, w, h));
+  EXPECT_EQ(renderer->SpriteTextureCount(), 2u);  // pic_a went, pic_b came, pic_keep stayed
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_TRUE(engine->Scenes().LoadNow(i % 2 ? "B" : "A"));
+    engine->Step();
+    ASSERT_TRUE(renderer->ReadPixels(px, w, h));
+    EXPECT_EQ(renderer->SpriteTextureCount(), 2u) << "change " << i;
+  }
+  EXPECT_GT(Pixel(px, w, 640, 360).r, 200);  // the picture is drawn after coming back
+}
+
+// An asynchronous load hands the scene's pictures to the decoder when it has read the
+// file; the first frame then shows them, and a picture that cannot be read is still
+// reported by name.
+TEST_F(RendererTest, AnAsynchronousLoadDecodesTheScenesPicturesAheadOfItsFirstFrame) {
+  WritePlain(engine.Dir() / "sprites" / "pic_a.png", 16, 16, 255, 0, 0);
+  engine->Assets().AddSprite("pic_a", 16, 16, 32, engine.Dir() / "sprites" / "pic_a.png");
+  engine->Assets().AddSprite("pic_gone", 16, 16, 32, engine.Dir() / "sprites" / "pic_gone.png");
+  engine.WriteScene("A", PictureScene("pic_a"));
+  engine.WriteScene("Gone", PictureScene("pic_gone"));
+  auto op = engine->Scenes().LoadAsync("A", platform::LoadSceneMode::Single);
+  engine->Step();
+  EXPECT_EQ(renderer->PrefetchPending(), 1u);
+  for (int i = 0; i < 3 && !op->isDone; ++i) engine->Step();
+  ASSERT_TRUE(op->isDone);
+  std::vector<std::uint8_t> px;
+  int w = 0, h = 0;
+  ASSERT_TRUE(renderer->ReadPixels(px, w, h));
+  EXPECT_GT(Pixel(px, w, 640, 360).r, 200);
+  EXPECT_EQ(renderer->PrefetchPending(), 0u);
+
+  op = engine->Scenes().LoadAsync("Gone", platform::LoadSceneMode::Single);
+  for (int i = 0; i < 4 && !op->isDone; ++i) engine->Step();
+  ASSERT_TRUE(op->isDone);
+  ASSERT_TRUE(renderer->ReadPixels(px, w, h));
+  EXPECT_TRUE(platform::Log::Contains("Sprite 'pic_gone' cannot be loaded from"));
+  EXPECT_EQ(renderer->PrefetchPending(), 0u);
+}
+
+TEST_F(RendererTest, ASceneLoadedAgainKeepsItsTextures) {
+  WritePlain(engine.Dir() / "sprites" / "pic_a.png", 16, 16, 255, 0, 0);
+  const auto sprite = engine->Assets().AddSprite("pic_a", 16, 16, 32, engine.Dir() / "sprites" / "pic_a.png");
+  engine.WriteScene("A", PictureScene("pic_a"));
+  std::vector<std::uint8_t> px;
+  int w = 0, h = 0;
+  ASSERT_TRUE(engine->Scenes().LoadNow("A"));
+  engine->Step();
+  ASSERT_TRUE(renderer->ReadPixels(px, w, h));
+  SDL_Texture* first = renderer->TextureFor(sprite);
+  ASSERT_TRUE(engine->Scenes().LoadNow("A"));
+  engine->Step();
+  ASSERT_TRUE(renderer->ReadPixels(px, w, h));
+  EXPECT_EQ(renderer->TextureFor(sprite), first);
+  EXPECT_EQ(renderer->SpriteTextureCount(), 1u);
 }
 
 }  // namespace

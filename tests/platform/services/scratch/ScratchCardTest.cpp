@@ -190,4 +190,39 @@ TEST_F(ScratchCardTest, AnUnreadableCoverIsReportedAndTheCardStillMeasures) {
   engine->Step();  // drawing a card without pixels is fine
 }
 
+// The renderer uploads only the rows a picture reports as changed: strokes drawn between
+// frames in different places, and a reset, must all reach the screen.
+TEST_F(ScratchCardTest, EveryStrokeAndAResetReachTheDrawnCover) {
+  auto red = [](const std::uint8_t* p) { return p[0] > 200 && p[2] < 50; };
+  Drag({-120, 80}, {{-100, 80}});
+  engine.Read();
+  Drag({120, -80}, {{100, -80}});
+  auto both = engine.Read();
+  EXPECT_FALSE(red(both.At(640 - 110, 360 - 80)));  // the first stroke is still cut out
+  EXPECT_FALSE(red(both.At(640 + 110, 360 + 80)));
+  EXPECT_TRUE(red(both.At(640, 360)));
+  card->ResetCover();
+  engine->Step();
+  auto whole = engine.Read();
+  EXPECT_TRUE(red(whole.At(640 - 110, 360 - 80)));
+  EXPECT_TRUE(red(whole.At(640 + 110, 360 + 80)));
+}
+
+TEST_F(ScratchCardTest, APictureReportsOnlyTheRowsAStrokeChanged) {
+  card->Picture();  // shown once: later views report changes since then
+  auto same = card->Picture();
+  EXPECT_EQ(same.changedBottom, same.changedTop);
+  Drag({-10, 0}, {{10, 0}});
+  auto v = card->Picture();
+  ASSERT_GT(v.changedBottom, v.changedTop);
+  // A brush of 30 layout units on a card 300 high and 150 cells high: about 30 rows
+  // around the middle one.
+  EXPECT_LE(v.changedTop, 75);
+  EXPECT_GE(v.changedBottom, 75);
+  EXPECT_LT(v.changedBottom - v.changedTop, 40);
+  card->ResetCover();
+  auto reset = card->Picture();
+  EXPECT_TRUE(reset.changedBottom < 0 || (reset.changedTop == 0 && reset.changedBottom == reset.height));
+}
+
 }  // namespace
