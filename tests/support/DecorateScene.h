@@ -15,14 +15,14 @@
 #include "platform/scene/Transform.h"
 #include "platform/services/capture/CaptureService.h"
 #include "platform/ui/Image.h"
-#include "tests/support/GameEngine.h"
+#include "tests/support/LevelSceneTest.h"
 
 namespace testing_support {
 
 // The real decorating scene, headless, with the screen capture installed as the game
 // installs it (pictures go to the test's own folder). Props are dropped by dragging
 // them from their list to a point given relative to the pillow's centre.
-class DecorateScene : public ::testing::Test {
+class DecorateScene : public LevelSceneTest {
  protected:
   void SetUp() override { CommonManager::ResetForNewRun(); }
   void TearDown() override { CommonManager::ResetForNewRun(); }
@@ -38,12 +38,6 @@ class DecorateScene : public ::testing::Test {
     return out;
   }
 
-  bool Play(const std::string& script) {
-    std::string failure;
-    bool ok = game.Run(script, &failure) == 0;
-    EXPECT_TRUE(ok) << failure;
-    return ok;
-  }
   static std::string Start() { return "start Decorate\nwait 0.4\n"; }
   // Opens list 0 (stickers) or 1 (ornaments) with its tab.
   static std::string List(int n) { return std::string("tap ") + (n == 0 ? "StickersTab" : "OrnamentsTab") + "\nwait 0.35\n"; }
@@ -61,16 +55,6 @@ class DecorateScene : public ::testing::Test {
       o = Search(platform::SceneObject::Find(root), path);
     }
     return o;
-  }
-  static platform::SceneObject Search(const platform::SceneObject& from, const std::string& path) {
-    if (!from) return {};
-    const std::string full = from.Path();
-    if (full == path || (full.size() > path.size() && full.compare(full.size() - path.size(), path.size(), path) == 0 &&
-                         full[full.size() - path.size() - 1] == '/'))
-      return from;
-    for (const auto& child : from.Children())
-      if (auto found = Search(child, path)) return found;
-    return {};
   }
   template <class T>
   static T& Get(const std::string& path) {
@@ -98,7 +82,6 @@ class DecorateScene : public ::testing::Test {
         std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; }));
   }
 
-  GameEngine game;
 };
 
 }  // namespace testing_support

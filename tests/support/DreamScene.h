@@ -9,23 +9,16 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
-#include "tests/support/GameEngine.h"
+#include "tests/support/LevelSceneTest.h"
 
 namespace testing_support {
 
 // The real dream scene, headless. The open bubble is `@DreamManager.curPopup`; every
 // show is over within kShowSeconds, and its bubble closes kRestSeconds later.
-class DreamScene : public ::testing::Test {
+class DreamScene : public LevelSceneTest {
  protected:
   void SetUp() override { CommonManager::ResetForNewRun(); }
   void TearDown() override { CommonManager::ResetForNewRun(); }
-
-  bool Play(const std::string& script) {
-    std::string failure;
-    bool ok = game.Run(script, &failure) == 0;
-    EXPECT_TRUE(ok) << failure;
-    return ok;
-  }
 
   static constexpr float kShowSeconds = 3.1f;
   static constexpr const char* kStart = "start Dream\nwait 0.5\n";
@@ -63,7 +56,6 @@ class DreamScene : public ::testing::Test {
     return o && o.ActiveInHierarchy();
   }
 
-  GameEngine game;
 };
 
 }  // namespace testing_support

@@ -16,14 +16,14 @@
 #include "platform/services/ads/AdTestMode.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "tests/support/GameEngine.h"
+#include "tests/support/LevelSceneTest.h"
 
 namespace testing_support {
 
 // The real dress-up, make-up and room scenes, headless, driven by automation commands.
 // With the ad network in test mode the run can start in Boot (the mediation handler and
 // the rewarded-video gateway live there) and watch a simulated video to its end.
-class DressupScene : public ::testing::Test {
+class DressupScene : public LevelSceneTest {
  protected:
   void SetUp() override { CommonManager::ResetForNewRun(); }
   void TearDown() override {
@@ -36,12 +36,6 @@ class DressupScene : public ::testing::Test {
     CommonManager::ResetForNewRun();
   }
 
-  bool Play(const std::string& script) {
-    std::string failure;
-    bool ok = game.Run(script, &failure) == 0;
-    EXPECT_TRUE(ok) << failure;
-    return ok;
-  }
   // Starts a scene and lets its panels settle.
   bool Start(const std::string& scene) { return Play("start " + scene + "\nwait 0.3\n"); }
   // Opens a part's props (as its part button does).
@@ -93,16 +87,6 @@ class DressupScene : public ::testing::Test {
     EXPECT_TRUE(o) << path;
     return o;
   }
-  static platform::SceneObject Search(const platform::SceneObject& from, const std::string& path) {
-    if (!from) return {};
-    const std::string full = from.Path();
-    if (full == path || (full.size() > path.size() && full.compare(full.size() - path.size(), path.size(), path) == 0 &&
-                         full[full.size() - path.size() - 1] == '/'))
-      return from;
-    for (const auto& child : from.Children())
-      if (auto found = Search(child, path)) return found;
-    return {};
-  }
   static std::string SpriteOf(const std::string& path) {
     auto* img = Obj(path).GetComponent<platform::Image>();
     return img && img->sprite ? img->sprite.Name() : std::string();
@@ -118,7 +102,6 @@ class DressupScene : public ::testing::Test {
     return false;
   }
 
-  GameEngine game;
   // After the engine, so that it ends first; only tests that watch videos make it.
   std::optional<platform::ads::AdTestMode> ads;
 };

@@ -10,13 +10,13 @@
 #include "platform/scene/Transform.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
-#include "tests/support/GameEngine.h"
+#include "tests/support/LevelSceneTest.h"
 
 namespace testing_support {
 
 // The real pillow-fight scene, headless. The pop-up timer is random, so most tests stop
 // it after the scene has started and pop characters up themselves, as the timer would.
-class FightScene : public ::testing::Test {
+class FightScene : public LevelSceneTest {
  public:
   // The pop-up clip: hittable from 0.25 s, throws at 1.3 s, down at 2.8 s.
   static constexpr double kUp = 0.4;
@@ -27,12 +27,6 @@ class FightScene : public ::testing::Test {
   void SetUp() override { CommonManager::ResetForNewRun(); }
   void TearDown() override { CommonManager::ResetForNewRun(); }
 
-  bool Play(const std::string& script) {
-    std::string failure;
-    bool ok = game.Run(script, &failure) == 0;
-    EXPECT_TRUE(ok) << failure;
-    return ok;
-  }
   // Starts the scene; with quiet, the pop-up timer is stopped at once.
   FightManager& Start(bool quiet = true) {
     Play("start PillowFight\nframes 2\n");
@@ -65,7 +59,6 @@ class FightScene : public ::testing::Test {
   }
   platform::Sprite Sprite(const std::string& name) { return game->Assets().FindSprite(name); }
 
-  GameEngine game;
 };
 
 }  // namespace testing_support

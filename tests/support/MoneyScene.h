@@ -10,24 +10,16 @@
 #include "platform/scene/Transform.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
-#include "tests/support/GameEngine.h"
+#include "tests/support/LevelSceneTest.h"
 
 namespace testing_support {
 
 // The real money scene, headless. Pieces are named "Money0", "Money1", ... in the order
 // they were laid out; the last one lies on top, so the steps drop them from the last.
-class MoneyScene : public ::testing::Test {
+class MoneyScene : public LevelSceneTest {
  protected:
   void SetUp() override { CommonManager::ResetForNewRun(); }
   void TearDown() override { CommonManager::ResetForNewRun(); }
-
-  // Runs commands; a failing one fails the test with the runner's message.
-  bool Play(const std::string& script) {
-    std::string failure;
-    bool ok = game.Run(script, &failure) == 0;
-    EXPECT_TRUE(ok) << failure;
-    return ok;
-  }
 
   static constexpr const char* kStart = "start Money\nwait 0.4\n";
   static std::string Piece(int i) { return "Money" + std::to_string(i); }
@@ -62,7 +54,6 @@ class MoneyScene : public ::testing::Test {
     return o && o.ActiveInHierarchy();
   }
 
-  GameEngine game;
 };
 
 }  // namespace testing_support

@@ -9,24 +9,16 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "tests/support/GameEngine.h"
+#include "tests/support/LevelSceneTest.h"
 
 namespace testing_support {
 
 // The real sewing scene, headless, with the steps of the level as automation commands,
 // so that each test plays up to the part it looks at.
-class SewingScene : public ::testing::Test {
+class SewingScene : public LevelSceneTest {
  protected:
   void SetUp() override { CommonManager::ResetForNewRun(); }
   void TearDown() override { CommonManager::ResetForNewRun(); }
-
-  // Runs commands; a failing one fails the test with the runner's message.
-  bool Play(const std::string& script) {
-    std::string failure;
-    bool ok = game.Run(script, &failure) == 0;
-    EXPECT_TRUE(ok) << failure;
-    return ok;
-  }
 
   static std::string Choose(int pattern) {
     return "start Sewing\nwait 0.35\ntap Swatch" + std::to_string(pattern) + "\nwait 2.4\n";
@@ -72,16 +64,6 @@ class SewingScene : public ::testing::Test {
     EXPECT_TRUE(o) << path;
     return o;
   }
-  static platform::SceneObject Search(const platform::SceneObject& from, const std::string& path) {
-    if (!from) return {};
-    const std::string full = from.Path();
-    if (full == path || (full.size() > path.size() && full.compare(full.size() - path.size(), path.size(), path) == 0 &&
-                         full[full.size() - path.size() - 1] == '/'))
-      return from;
-    for (const auto& child : from.Children())
-      if (auto found = Search(child, path)) return found;
-    return {};
-  }
   template <class T>
   static T& Get(const std::string& path) {
     platform::SceneObject o = Obj(path);
@@ -96,7 +78,6 @@ class SewingScene : public ::testing::Test {
   static bool Active(const std::string& path) { return Obj(path).ActiveInHierarchy(); }
   static float GroupAlpha(const std::string& path) { return Get<platform::CanvasGroup>(path).alpha; }
 
-  GameEngine game;
 };
 
 }  // namespace testing_support

@@ -14,24 +14,17 @@
 #include "platform/scene/Transform.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
-#include "tests/support/GameEngine.h"
+#include "tests/support/LevelSceneTest.h"
 
 namespace testing_support {
 
 // The real shampoo scene, headless. Whole steps run as automation commands; a finger
 // can also be held down on a tool and moved by hand, to look at the scene mid-drag.
 // Tools are named "1" (shower) to "4" (the towel for the head).
-class ShampooScene : public ::testing::Test {
+class ShampooScene : public LevelSceneTest {
  protected:
   void SetUp() override { CommonManager::ResetForNewRun(); }
   void TearDown() override { CommonManager::ResetForNewRun(); }
-
-  bool Play(const std::string& script) {
-    std::string failure;
-    bool ok = game.Run(script, &failure) == 0;
-    EXPECT_TRUE(ok) << failure;
-    return ok;
-  }
 
   static std::string Start(int character = 3) {
     CommonManager::curCharacter = character;
@@ -85,16 +78,6 @@ class ShampooScene : public ::testing::Test {
     EXPECT_TRUE(o) << path;
     return o;
   }
-  static platform::SceneObject Search(const platform::SceneObject& from, const std::string& path) {
-    if (!from) return {};
-    const std::string full = from.Path();
-    if (full == path || (full.size() > path.size() && full.compare(full.size() - path.size(), path.size(), path) == 0 &&
-                         full[full.size() - path.size() - 1] == '/'))
-      return from;
-    for (const auto& child : from.Children())
-      if (auto found = Search(child, path)) return found;
-    return {};
-  }
   template <class T>
   static T& Get(const std::string& path) {
     platform::SceneObject o = Obj(path);
@@ -113,7 +96,6 @@ class ShampooScene : public ::testing::Test {
   }
   static float FaceDistance(const std::string& path) { return platform::Vec3::Distance(Pos(path), Pos("Face")); }
 
-  GameEngine game;
 
  private:
   void At(platform::RawPointer::Phase phase, const platform::Vec3& world) {

@@ -16,14 +16,14 @@
 #include "platform/services/scratch/ScratchCard.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
-#include "tests/support/GameEngine.h"
+#include "tests/support/LevelSceneTest.h"
 
 namespace testing_support {
 
 // The real spa scene, headless, with the twelve steps as automation commands, so that
 // each test plays up to the step it looks at. Tools are reached through the
 // controller's slots ("@SpaManager.spaItems[3]"), as three of them are named "1".
-class SpaScene : public ::testing::Test {
+class SpaScene : public LevelSceneTest {
  protected:
   void SetUp() override {
     CommonManager::ResetForNewRun();
@@ -32,13 +32,6 @@ class SpaScene : public ::testing::Test {
   void TearDown() override {
     CommonManager::ResetForNewRun();
     tempVar::ResetForNewRun();
-  }
-
-  bool Play(const std::string& script) {
-    std::string failure;
-    bool ok = game.Run(script, &failure) == 0;
-    EXPECT_TRUE(ok) << failure;
-    return ok;
   }
 
   // The sound player is looked up 0.3 s after the start.
@@ -130,16 +123,6 @@ class SpaScene : public ::testing::Test {
     EXPECT_TRUE(o) << path;
     return o;
   }
-  static platform::SceneObject Search(const platform::SceneObject& from, const std::string& path) {
-    if (!from) return {};
-    const std::string full = from.Path();
-    if (full == path || (full.size() > path.size() && full.compare(full.size() - path.size(), path.size(), path) == 0 &&
-                         full[full.size() - path.size() - 1] == '/'))
-      return from;
-    for (const auto& child : from.Children())
-      if (auto found = Search(child, path)) return found;
-    return {};
-  }
   template <class T>
   static T& Get(const std::string& path) {
     platform::SceneObject o = Obj(path);
@@ -165,7 +148,6 @@ class SpaScene : public ::testing::Test {
     return dynamic_cast<platform::NullAudioBackend&>(platform::AudioBackend::Of(*game));
   }
 
-  GameEngine game;
   platform::Vec2 held_;
 };
 
