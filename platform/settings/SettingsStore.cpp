@@ -63,7 +63,9 @@ bool SettingsStore::Open() {
       ok = sqlite3_prepare_v2(db_, "SELECT key, kind, ival, fval, sval FROM settings;", -1, &st, nullptr) == SQLITE_OK;
       int rc = SQLITE_ROW;
       while (ok && (rc = sqlite3_step(st)) == SQLITE_ROW) {
-        std::string key = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+        auto* k = sqlite3_column_text(st, 0);
+        if (!k) continue;  // a row without a key cannot be asked for; the others still count
+        std::string key = reinterpret_cast<const char*>(k);
         int kind = sqlite3_column_int(st, 1);
         if (kind == kInt) values_[key] = static_cast<int>(sqlite3_column_int64(st, 2));
         else if (kind == kFloat) values_[key] = sqlite3_column_double(st, 3);

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
+#include <sqlite3.h>
 #include <unistd.h>
+
+#include <fstream>
 
 #include "platform/core/Log.h"
 
@@ -28,6 +30,17 @@ class SettingsStoreTest : public ::testing::Test {
     for (auto& e : fs::directory_iterator(dir))
       if (e.path().filename().string().find(".damaged-") != std::string::npos) out.push_back(e.path());
     return out;
+  }
+  // Runs SQL on the store's file from outside, as another program (or a bad write) would.
+  void Sql(const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    char* msg = nullptr;
+    int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &msg);
+    std::string error = msg ? msg : "";
+    sqlite3_free(msg);
+    sqlite3_close(db);
+    ASSERT_EQ(rc, SQLITE_OK) << error;
   }
   fs::path dir, file;
 };
@@ -102,6 +115,18 @@ TEST_F(SettingsStoreTest, JunkAfterTheLastPageLosesNoValue) {
   SettingsStore s(file);
   EXPECT_EQ(s.GetInt("isLocked"), 2);
   EXPECT_EQ(s.GetString("Level"), "11");
+}
+
+TEST_F(SettingsStoreTest, RowWithoutAKeyIsSkippedAndTheOthersAreRead) {
+  {
+    SettingsStore s(file);
+    s.SetInt("isLocked", 2);
+  }
+  Sql("INSERT INTO settings (key, kind, ival) VALUES (NULL, 0, 5);");
+  SettingsStore s(file);
+  EXPECT_EQ(s.GetInt("isLocked"), 2);
+  EXPECT_FALSE(s.MemoryOnly());
+  EXPECT_TRUE(Aside().empty());
 }
 
 TEST_F(SettingsStoreTest, UnwritableFolderRunsFromMemory) {
