@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <fstream>
 
 #include "platform/core/Log.h"
@@ -42,7 +44,34 @@ class SettingsStoreTest : public ::testing::Test {
     sqlite3_close(db);
     ASSERT_EQ(rc, SQLITE_OK) << error;
   }
+  std::string LogText() {
+    std::string all;
+    for (auto& l : platform::Log::Lines()) all += l + "\n";
+    return all;
+  }
   fs::path dir, file;
+};
+
+// Another program holding the store's lock, as a second copy of the game would.
+class Holder {
+ public:
+  // Exclusive: nobody else may even read (possible only while no one else has it open).
+  explicit Holder(const fs::path& file, bool exclusive = true) {
+    sqlite3_open(file.c_str(), &db_);
+    const char* sql = exclusive ? "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; UPDATE settings SET kind = kind;"
+                                : "BEGIN IMMEDIATE; UPDATE settings SET kind = kind;";
+    EXPECT_EQ(sqlite3_exec(db_, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db_);
+  }
+  ~Holder() { Release(); }
+  void Release() {
+    if (!db_) return;
+    sqlite3_exec(db_, "COMMIT;", nullptr, nullptr, nullptr);
+    sqlite3_close(db_);
+    db_ = nullptr;
+  }
+
+ private:
+  sqlite3* db_ = nullptr;
 };
 
 TEST_F(SettingsStoreTest, ValuesSurviveAReopenWithTheirTypes) {
@@ -127,6 +156,93 @@ TEST_F(SettingsStoreTest, RowWithoutAKeyIsSkippedAndTheOthersAreRead) {
   EXPECT_EQ(s.GetInt("isLocked"), 2);
   EXPECT_FALSE(s.MemoryOnly());
   EXPECT_TRUE(Aside().empty());
+}
+
+TEST_F(SettingsStoreTest, LockedStoreIsLeftAloneAndLaterChangesReachItOnceFree) {
+  {
+    SettingsStore s(file);
+    s.SetInt("isLocked", 2);
+  }
+  Holder other(file);
+  SettingsStore s(file);
+  EXPECT_TRUE(Aside().empty());
+  EXPECT_EQ(s.GetInt("isLocked"), 2);  // read past the lock
+  std::string log = LogText();
+  EXPECT_NE(log.find("database is locked"), std::string::npos) << log;
+  EXPECT_EQ(log.find("damaged"), std::string::npos) << log;
+  EXPECT_FALSE(s.SetInt("Money", 90));  // only in memory for now, and it says so
+  EXPECT_EQ(s.GetInt("Money"), 90);
+  EXPECT_EQ(s.Unwritten(), 1u);
+  other.Release();
+  EXPECT_TRUE(s.SetInt("Level", 3));  // the next write takes the waiting one along
+  EXPECT_EQ(s.Unwritten(), 0u);
+  SettingsStore again(file);
+  EXPECT_EQ(again.GetInt("isLocked"), 2);
+  EXPECT_EQ(again.GetInt("Money"), 90);
+  EXPECT_EQ(again.GetInt("Level"), 3);
+}
+
+TEST_F(SettingsStoreTest, WriteBlockedByAnotherWriterFailsAndIsRetried) {
+  SettingsStore s(file);
+  s.SetInt("a", 1);
+  {
+    Holder other(file, false);
+    EXPECT_FALSE(s.SetInt("a", 2));
+    EXPECT_FALSE(s.Retry());
+  }
+  EXPECT_TRUE(s.Retry());
+  ASSERT_TRUE(s.ReadFromFile("a").has_value());
+  EXPECT_EQ(std::get<int>(*s.ReadFromFile("a")), 2);
+  EXPECT_NE(LogText().find("written again"), std::string::npos);
+}
+
+struct Unusable {
+  const char* name;
+  std::function<fs::path(const fs::path& dir)> make;  // returns where the store is asked to live
+  const char* reason;
+};
+
+class UnusablePlaces : public SettingsStoreTest, public ::testing::WithParamInterface<Unusable> {};
+
+TEST_P(UnusablePlaces, RunFromMemoryNameTheReasonAndClaimNoDamage) {
+  fs::path at = GetParam().make(dir);
+  SettingsStore s(at);
+  EXPECT_TRUE(s.MemoryOnly());
+  EXPECT_FALSE(s.SetInt("x", 3));
+  EXPECT_EQ(s.GetInt("x"), 3);
+  std::string log = LogText();
+  EXPECT_NE(log.find(GetParam().reason), std::string::npos) << log;
+  EXPECT_EQ(log.find("damaged"), std::string::npos) << log;
+  EXPECT_TRUE(Aside().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, UnusablePlaces,
+    ::testing::Values(
+        Unusable{"FolderIsAFile",
+                 [](const fs::path& d) {
+                   std::ofstream(d / "blocker") << "x";
+                   return d / "blocker" / "settings.db";
+                 },
+                 "cannot make the folder"},
+        Unusable{"NameTooLong", [](const fs::path& d) { return d / std::string(300, 'n') / "settings.db"; },
+                 "File name too long"},
+        Unusable{"Fifo",
+                 [](const fs::path& d) {
+                   ::mkfifo((d / "settings.db").c_str(), 0600);
+                   return d / "settings.db";
+                 },
+                 "not a regular file"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SettingsStoreTest, NanIsRefusedAndTheOldValueStays) {
+  SettingsStore s(file);
+  ASSERT_TRUE(s.SetFloat("BGMVolume", 0.5f));
+  EXPECT_FALSE(s.SetFloat("BGMVolume", std::nanf("")));
+  EXPECT_FLOAT_EQ(s.GetFloat("BGMVolume"), 0.5f);
+  EXPECT_NE(LogText().find("'BGMVolume' was not written: the value is not a number"), std::string::npos);
+  SettingsStore again(file);
+  EXPECT_FLOAT_EQ(again.GetFloat("BGMVolume"), 0.5f);
 }
 
 TEST_F(SettingsStoreTest, UnwritableFolderRunsFromMemory) {
