@@ -486,6 +486,15 @@ void ScriptRunner::Execute(const std::string& raw) {
       else if (lit.is_number()) found = s.GetFloat(key, std::nanf(""));
       else found = s.GetString(key, "");
       if (!Compare(found, words[3], lit, words[4])) throw ScriptError("found " + found.dump());
+    } else if (what == "stored") {
+      // From the file, not the copy in memory: a write that never reached the disk shows.
+      need(5, "expect stored KEY OP LITERAL");
+      Json lit = ParseLiteral(words[4]);
+      std::string error;
+      auto v = engine_.Settings().ReadFromFile(unquote(words[2]), &error);
+      if (!v) throw ScriptError("found " + error);
+      Json found = std::visit([](const auto& x) { return Json(x); }, *v);
+      if (!Compare(found, words[3], lit, words[4])) throw ScriptError("found " + found.dump() + " in the file");
     } else if (what == "log" || what == "nolog") {
       need(3, "expect log \"TEXT\"");
       std::string text = unquote(words[2]);
@@ -523,10 +532,12 @@ void ScriptRunner::Execute(const std::string& raw) {
       need(5, "set setting KEY int|float|string VALUE");
       auto& s = engine_.Settings();
       std::string key = unquote(words[2]);
-      if (words[3] == "int") s.SetInt(key, std::stoi(words[4]));
-      else if (words[3] == "float") s.SetFloat(key, std::stof(words[4]));
-      else if (words[3] == "string") s.SetString(key, unquote(words[4]));
+      bool stored;
+      if (words[3] == "int") stored = s.SetInt(key, std::stoi(words[4]));
+      else if (words[3] == "float") stored = s.SetFloat(key, std::stof(words[4]));
+      else if (words[3] == "string") stored = s.SetString(key, unquote(words[4]));
       else throw ScriptError("the type is int, float or string");
+      if (!stored) throw ScriptError("the value was not written to the stored settings (see the log)");
     } else if (words[1] == "value") {
       ResolveComponent(words[2]);
       Cursor c = *lastCursor_;

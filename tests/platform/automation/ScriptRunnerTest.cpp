@@ -4,6 +4,8 @@
 
 #include "platform/render/Renderer.h"
 #include "tests/support/Probe.h"
+#include "platform/settings/SettingsStore.h"
+#include "tests/support/StoreLock.h"
 #include "tests/support/TestEngine.h"
 
 using platform::SceneObject;
@@ -161,5 +163,42 @@ INSTANTIATE_TEST_SUITE_P(
         Failing{"call Log:Probe.Fly", "t.txt:2: call Log:Probe.Fly: Probe has no operation 'Fly'"},
         Failing{"jump Go", "t.txt:2: jump Go: unknown command 'jump'"},
         Failing{"start Nowhere", "t.txt:2: start Nowhere: unknown scene 'Nowhere'"}));
+
+// Settings in a real file, so that a write that does not reach it can be seen.
+class StoredSettingsScript : public ::testing::Test {
+ protected:
+  StoredSettingsScript() : engine(Options()) { runner = std::make_unique<platform::ScriptRunner>(*engine, nullptr); }
+  ~StoredSettingsScript() override { std::filesystem::remove_all(dir); }
+  platform::EngineOptions Options() {
+    dir = std::filesystem::temp_directory_path() / ("sleepover-script-store-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    platform::EngineOptions o;
+    o.dataDir = dir;
+    return o;
+  }
+  int Run(const std::string& text) { return runner->RunText(text, "t.txt", &failure); }
+  std::filesystem::path dir;
+  testing_support::TestEngine engine;
+  std::unique_ptr<platform::ScriptRunner> runner;
+  std::string failure;
+};
+
+TEST_F(StoredSettingsScript, ExpectStoredReadsTheFileAndALostWriteFailsItsLine) {
+  ASSERT_EQ(Run("set setting Money int 90\nexpect stored Money == 90\nset setting Name string \"Mia\"\n"
+                "expect stored Name == \"Mia\"\nset setting Volume float 0.25\nexpect stored Volume == 0.25\n"),
+            0)
+      << failure;
+  EXPECT_EQ(Run("expect stored Nobody == 1"), 1);
+  EXPECT_NE(failure.find("no value under 'Nobody'"), std::string::npos) << failure;
+  {
+    testing_support::StoreLock other(engine->Settings().File(), false);
+    EXPECT_EQ(Run("set setting Money int 91"), 1);
+    EXPECT_EQ(failure, "t.txt:1: set setting Money int 91: the value was not written to the stored settings (see the log)");
+  }
+  // The game's copy has the new value, the file does not yet: only expect stored tells.
+  EXPECT_EQ(Run("expect setting Money == 91"), 0) << failure;
+  EXPECT_EQ(Run("expect stored Money == 91"), 1);
+  EXPECT_EQ(failure, "t.txt:1: expect stored Money == 91: found 90 in the file");
+}
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include "platform/core/Log.h"
+#include "tests/support/StoreLock.h"
 
 namespace fs = std::filesystem;
 using platform::SettingsStore;
@@ -50,28 +51,6 @@ class SettingsStoreTest : public ::testing::Test {
     return all;
   }
   fs::path dir, file;
-};
-
-// Another program holding the store's lock, as a second copy of the game would.
-class Holder {
- public:
-  // Exclusive: nobody else may even read (possible only while no one else has it open).
-  explicit Holder(const fs::path& file, bool exclusive = true) {
-    sqlite3_open(file.c_str(), &db_);
-    const char* sql = exclusive ? "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; UPDATE settings SET kind = kind;"
-                                : "BEGIN IMMEDIATE; UPDATE settings SET kind = kind;";
-    EXPECT_EQ(sqlite3_exec(db_, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db_);
-  }
-  ~Holder() { Release(); }
-  void Release() {
-    if (!db_) return;
-    sqlite3_exec(db_, "COMMIT;", nullptr, nullptr, nullptr);
-    sqlite3_close(db_);
-    db_ = nullptr;
-  }
-
- private:
-  sqlite3* db_ = nullptr;
 };
 
 TEST_F(SettingsStoreTest, ValuesSurviveAReopenWithTheirTypes) {
@@ -163,7 +142,7 @@ TEST_F(SettingsStoreTest, LockedStoreIsLeftAloneAndLaterChangesReachItOnceFree) 
     SettingsStore s(file);
     s.SetInt("isLocked", 2);
   }
-  Holder other(file);
+  testing_support::StoreLock other(file);
   SettingsStore s(file);
   EXPECT_TRUE(Aside().empty());
   EXPECT_EQ(s.GetInt("isLocked"), 2);  // read past the lock
@@ -186,7 +165,7 @@ TEST_F(SettingsStoreTest, WriteBlockedByAnotherWriterFailsAndIsRetried) {
   SettingsStore s(file);
   s.SetInt("a", 1);
   {
-    Holder other(file, false);
+    testing_support::StoreLock other(file, false);
     EXPECT_FALSE(s.SetInt("a", 2));
     EXPECT_FALSE(s.Retry());
   }
