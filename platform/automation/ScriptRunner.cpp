@@ -3,12 +3,14 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "platform/automation/ScriptError.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/WordNumber.h"
 #include "platform/input/EventSystem.h"
 #include "platform/reflect/FieldError.h"
 #include "platform/reflect/ReadContext.h"
@@ -27,12 +29,20 @@ namespace {
 
 bool IsIdent(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
 
+// Bounds for counts typed in scripts: large enough for any real run, small enough that a
+// typo fails at once instead of running for days.
+constexpr long long kMaxFrames = 10'000'000;
+constexpr long long kMaxSteps = 100'000;
+constexpr double kMaxCoordinate = 1e6;
+constexpr long long kMaxId = std::numeric_limits<long long>::max();
+
 class RuntimeContext : public ReadContext {
  public:
   RuntimeContext(Engine& e, std::function<SceneObject(const std::string&)> find) : e_(e), find_(std::move(find)) {}
   SceneObject ResolveObject(const std::string& id) override {
     if (!id.empty() && id[0] == '#') {
-      auto n = e_.GetWorld().NodeById(std::stoull(id.substr(1)));
+      auto n = e_.GetWorld().NodeById(
+          static_cast<std::uint64_t>(WordNumber::WholeOrThrow(id.substr(1), 0, kMaxId, "object id")));
       if (n) return SceneObject(n);
     }
     SceneObject o = find_(id);
@@ -104,11 +114,9 @@ class PathReader {
     if (Done()) throw ScriptError("missing ']' in '" + p_ + "'");
     std::string n = p_.substr(s, i_ - s);
     ++i_;
-    try {
-      return std::stoi(n);
-    } catch (...) {
-      throw ScriptError("bad index '" + n + "' in '" + p_ + "'");
-    }
+    if (auto k = WordNumber::Whole(n, 0, std::numeric_limits<int>::max(), "index"))
+      return static_cast<int>(*k);
+    throw ScriptError("bad index '" + n + "' in '" + p_ + "'");
   }
 
  private:
@@ -291,11 +299,15 @@ Json ScriptRunner::ParseLiteral(const std::string& t) {
   if (t == "true") return true;
   if (t == "false") return false;
   if (t == "null") return Json();
+  if (auto i = WordNumber::Whole(t, std::numeric_limits<long long>::min(), std::numeric_limits<long long>::max(), ""))
+    return *i;
+  if (auto d = WordNumber::Real(t, -std::numeric_limits<double>::max(), std::numeric_limits<double>::max(), ""))
+    return *d;
+  // A number too large to hold (1e400) is an error, not an object of that name.
   char* end = nullptr;
-  long long i = std::strtoll(t.c_str(), &end, 10);
-  if (end && *end == '\0' && !t.empty()) return i;
-  double d = std::strtod(t.c_str(), &end);
-  if (end && *end == '\0' && !t.empty()) return d;
+  std::strtod(t.c_str(), &end);
+  if (!t.empty() && end && *end == '\0' && std::isdigit(static_cast<unsigned char>(t.back())))
+    throw ScriptError("literal: expected a finite number, found '" + t + "'");
   SceneObject o = ResolveObject(t);
   return Json{{"ref", "#" + std::to_string(o.Id())}, {"name", o.Name()}};
 }
@@ -345,10 +357,16 @@ void ScriptRunner::Execute(const std::string& raw) {
     if (s.size() >= 2 && s.front() == '"' && s.back() == '"') return s.substr(1, s.size() - 2);
     return s;
   };
-  auto optionAfter = [&](const std::string& key, double fallback) {
+  auto optionAfter = [&](const std::string& key) -> std::optional<std::string> {
     for (std::size_t i = 0; i + 1 < words.size(); ++i)
-      if (words[i] == key) return std::stod(words[i + 1]);
-    return fallback;
+      if (words[i] == key) return words[i + 1];
+    return std::nullopt;
+  };
+  auto point = [&](const std::string& w, const char* form) {
+    auto comma = w.find(',');
+    if (comma == std::string::npos) throw ScriptError(std::string("usage: ") + form);
+    return Vec2{static_cast<float>(WordNumber::RealOrThrow(w.substr(0, comma), -kMaxCoordinate, kMaxCoordinate, "x")),
+                static_cast<float>(WordNumber::RealOrThrow(w.substr(comma + 1), -kMaxCoordinate, kMaxCoordinate, "y"))};
   };
 
   if (cmd == "start") {
@@ -358,11 +376,12 @@ void ScriptRunner::Execute(const std::string& raw) {
     if (engine_.Scenes().Active().name != words[1]) throw ScriptError("scene '" + words[1] + "' did not load");
   } else if (cmd == "wait") {
     need(2, "wait SECONDS");
-    int frames = static_cast<int>(std::lround(std::stod(words[1]) / engine_.Options().fixedStep));
-    Step(frames);
+    const double step = engine_.Options().fixedStep;
+    double seconds = WordNumber::RealOrThrow(words[1], 0, static_cast<double>(kMaxFrames) * step, "wait");
+    Step(static_cast<int>(std::lround(seconds / step)));
   } else if (cmd == "frames") {
     need(2, "frames N");
-    Step(std::stoi(words[1]));
+    Step(static_cast<int>(WordNumber::WholeOrThrow(words[1], 0, kMaxFrames, "frames")));
   } else if (cmd == "key") {
     need(2, "key back");
     if (words[1] != "back") throw ScriptError("only 'key back' is known");
@@ -374,9 +393,7 @@ void ScriptRunner::Execute(const std::string& raw) {
     Vec2 at;
     if (words[1] == "at") {
       need(3, "tap at X,Y");
-      auto comma = words[2].find(',');
-      if (comma == std::string::npos) throw ScriptError("usage: tap at X,Y");
-      at = {std::stof(words[2].substr(0, comma)), std::stof(words[2].substr(comma + 1))};
+      at = point(words[2], "tap at X,Y");
     } else {
       at = TouchPoint(ResolveObject(unquote(words[1])));
     }
@@ -400,15 +417,14 @@ void ScriptRunner::Execute(const std::string& raw) {
     if (words[2] == "to") {
       b = TouchPoint(ResolveObject(unquote(words[3])));
     } else if (words[2] == "by") {
-      auto comma = words[3].find(',');
-      if (comma == std::string::npos) throw ScriptError("usage: drag REF by DX,DY");
-      Vec3 w = WindowToWorld(a) + Vec3{std::stof(words[3].substr(0, comma)), std::stof(words[3].substr(comma + 1)), 0};
+      Vec2 by = point(words[3], "drag REF by DX,DY");
+      Vec3 w = WindowToWorld(a) + Vec3{by.x, by.y, 0};
       b = WorldToWindow(w);
     } else {
       throw ScriptError("usage: drag REF to REF | drag REF by DX,DY");
     }
-    int steps = static_cast<int>(optionAfter("steps", 10));
-    if (steps < 1) steps = 1;
+    auto stepsWord = optionAfter("steps");
+    int steps = stepsWord ? static_cast<int>(WordNumber::WholeOrThrow(*stepsWord, 1, kMaxSteps, "steps")) : 10;
     PointerAt(0, a);
     Step();
     EventSystem::Of(engine_).QueueBeginDrag();
@@ -425,8 +441,10 @@ void ScriptRunner::Execute(const std::string& raw) {
     Vec2 a = TouchPoint(ResolveObject(unquote(words[1])));
     SceneObject target = ResolveObject(unquote(words[3]));
     Vec2 b = TouchPoint(target);
-    int events = static_cast<int>(optionAfter("events", 20));
-    float radius = static_cast<float>(optionAfter("radius", 0.2));
+    auto eventsWord = optionAfter("events"), radiusWord = optionAfter("radius");
+    int events = eventsWord ? static_cast<int>(WordNumber::WholeOrThrow(*eventsWord, 0, kMaxSteps, "events")) : 20;
+    float radius =
+        radiusWord ? static_cast<float>(WordNumber::RealOrThrow(*radiusWord, 0, kMaxCoordinate, "radius")) : 0.2f;
     Vec3 centre = WindowToWorld(b);
     PointerAt(0, a);
     Step();
@@ -533,8 +551,12 @@ void ScriptRunner::Execute(const std::string& raw) {
       auto& s = engine_.Settings();
       std::string key = unquote(words[2]);
       bool stored;
-      if (words[3] == "int") stored = s.SetInt(key, std::stoi(words[4]));
-      else if (words[3] == "float") stored = s.SetFloat(key, std::stof(words[4]));
+      if (words[3] == "int")
+        stored = s.SetInt(key, static_cast<int>(WordNumber::WholeOrThrow(words[4], std::numeric_limits<int>::min(),
+                                                                         std::numeric_limits<int>::max(), "int")));
+      else if (words[3] == "float")
+        stored = s.SetFloat(key, static_cast<float>(WordNumber::RealOrThrow(words[4], -std::numeric_limits<float>::max(),
+                                                                            std::numeric_limits<float>::max(), "float")));
       else if (words[3] == "string") stored = s.SetString(key, unquote(words[4]));
       else throw ScriptError("the type is int, float or string");
       if (!stored) throw ScriptError("the value was not written to the stored settings (see the log)");
@@ -610,6 +632,11 @@ int ScriptRunner::RunText(const std::string& text, const std::string& name, std:
 }
 
 int ScriptRunner::RunFile(const std::string& path, std::string* failure) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) {
+    if (failure) *failure = path + ": is not a script file";
+    return 1;
+  }
   std::ifstream in(path);
   if (!in) {
     if (failure) *failure = path + ": cannot be read";

@@ -162,7 +162,29 @@ INSTANTIATE_TEST_SUITE_P(
         Failing{"expect setting Money == 87", "t.txt:2: expect setting Money == 87: found no stored value under 'Money'"},
         Failing{"call Log:Probe.Fly", "t.txt:2: call Log:Probe.Fly: Probe has no operation 'Fly'"},
         Failing{"jump Go", "t.txt:2: jump Go: unknown command 'jump'"},
-        Failing{"start Nowhere", "t.txt:2: start Nowhere: unknown scene 'Nowhere'"}));
+        Failing{"start Nowhere", "t.txt:2: start Nowhere: unknown scene 'Nowhere'"},
+        // Numbers: the whole word, finite and in range, or the line fails.
+        Failing{"wait 1e12", "t.txt:2: wait 1e12: wait: expected a number 0..166667, found '1e12'"},
+        Failing{"wait nan", "t.txt:2: wait nan: wait: expected a number 0..166667, found 'nan'"},
+        Failing{"wait -5", "t.txt:2: wait -5: wait: expected a number 0..166667, found '-5'"},
+        Failing{"frames -5", "t.txt:2: frames -5: frames: expected a whole number 0..10000000, found '-5'"},
+        Failing{"frames 1e9", "t.txt:2: frames 1e9: frames: expected a whole number 0..10000000, found '1e9'"},
+        Failing{"frames 2x", "t.txt:2: frames 2x: frames: expected a whole number 0..10000000, found '2x'"},
+        Failing{"set setting k int 12abc",
+                "t.txt:2: set setting k int 12abc: int: expected a whole number -2147483648..2147483647, found '12abc'"},
+        Failing{"set setting k int 3000000000",
+                "t.txt:2: set setting k int 3000000000: int: expected a whole number -2147483648..2147483647, found "
+                "'3000000000'"},
+        Failing{"drag Piece to Spot steps 1e12",
+                "t.txt:2: drag Piece to Spot steps 1e12: steps: expected a whole number 1..100000, found '1e12'"},
+        Failing{"drag Piece to Spot steps 0",
+                "t.txt:2: drag Piece to Spot steps 0: steps: expected a whole number 1..100000, found '0'"},
+        Failing{"tap at 10,inf", "t.txt:2: tap at 10,inf: y: expected a number -1e+06..1e+06, found 'inf'"},
+        Failing{"expect value Log:Probe.count == 1e400",
+                "t.txt:2: expect value Log:Probe.count == 1e400: literal: expected a finite number, found '1e400'"},
+        Failing{"expect value @Probe.targets[99999999999] == Spot",
+                "t.txt:2: expect value @Probe.targets[99999999999] == Spot: bad index '99999999999' in "
+                "'@Probe.targets[99999999999]'"}));
 
 // Settings in a real file, so that a write that does not reach it can be seen.
 class StoredSettingsScript : public ::testing::Test {
