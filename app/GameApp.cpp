@@ -75,6 +75,11 @@ int GameApp::Run() {
   if (!options_.start.empty()) {
     if (!engine.Scenes().Load(options_.start, platform::LoadSceneMode::Single)) return 2;
     engine.Step();
+    // A refused scene leaves the game where it was; a headless run has nothing to check then.
+    if (options_.headless && engine.Scenes().Active().name != options_.start) {
+      std::fprintf(stderr, "sleepover: scene '%s' could not be loaded (the log says why)\n", options_.start.c_str());
+      return 2;
+    }
   }
 
   if (!options_.script.empty()) {
