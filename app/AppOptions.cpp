@@ -14,6 +14,7 @@ const char* AppOptions::Usage() {
          "  --seed N             fix the random numbers\n"
          "  --script FILE        play an automation script (see docs/automation.md)\n"
          "  --frames N           run N more frames (headless: then exit)\n"
+         "  --monkey N           play N seeded random taps, drags and back presses (see docs/reliability.md)\n"
          "  --screenshot FILE    write a PNG of the last frame at exit\n"
          "  --window WxH         the window's (or the headless frame's) size in pixels, e.g. 1024x768\n"
          "  --test-panel         show the ad test panel\n"
@@ -74,6 +75,12 @@ bool AppOptions::Parse(int argc, char** argv, AppOptions& o, std::string& error)
       }
       o.windowWidth = static_cast<int>(*w);
       o.windowHeight = static_cast<int>(*h);
+    }
+    else if (a == "--monkey") {
+      if (!value(v)) return false;
+      auto n = platform::WordNumber::Whole(v, 0, 1'000'000'000, a, &error);
+      if (!n) return false;
+      o.monkey = *n;
     }
     else if (a == "--seed" || a == "--frames") {
       if (!value(v)) return false;

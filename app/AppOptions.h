@@ -14,6 +14,7 @@ struct AppOptions {
   std::optional<std::uint64_t> seed;
   std::string script;
   std::optional<int> frames;
+  long long monkey = 0;  // random events to play (robustness runs)
   std::string screenshot;
   int windowWidth = 1280;
   int windowHeight = 720;

@@ -7,7 +7,9 @@
 
 #include "game/RegisterGameTypes.h"
 #include "game/ads/AdLaunchOptions.h"
+#include "game/core/ExitPanel.h"
 #include "kit/RegisterKitClasses.h"
+#include "platform/automation/Monkey.h"
 #include "platform/automation/ScriptRunner.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -87,6 +89,29 @@ int GameApp::Run() {
     std::string failure;
     exitCode = runner.RunFile(options_.script, &failure);
     if (exitCode != 0) std::fprintf(stdout, "%s\n", failure.c_str());
+  }
+  if (options_.monkey > 0) {
+    platform::Monkey monkey(engine, renderer.get(), options_.seed.value_or(1));
+    // The quit dialog is closed as soon as it is up, so that the run keeps playing.
+    monkey.SetDialogCloser([&engine] {
+      bool closed = false;
+      engine.GetWorld().ForEachNode(
+          [&](platform::ObjectNode& n) {
+            for (auto& c : n.components)
+              if (auto* panel = dynamic_cast<ExitPanel*>(c.get()); panel && panel->isPanelIn) {
+                panel->ClosePanel();
+                closed = true;
+              }
+          },
+          true);
+      return closed;
+    });
+    auto c = monkey.Run(options_.monkey);
+    std::fprintf(stdout,
+                 "monkey: %lld events (%lld taps, %lld drags, %lld back presses, %lld waits), %lld frames, %lld scene "
+                 "switches, %lld quit dialogs closed, %lld quits played past, seed %llu\n",
+                 c.events, c.taps, c.drags, c.backs, c.waits, c.frames, c.sceneSwitches, c.dialogsClosed,
+                 c.quitsRefused, static_cast<unsigned long long>(options_.seed.value_or(1)));
   }
   if (options_.headless) {
     int frames = options_.frames.value_or(options_.script.empty() ? 1 : 0);
