@@ -227,7 +227,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SceneDepthTest, ObjectsNestedTooDeeplyAreRefused) {
   testing_support::TestEngine engine;
   std::string deep = "{ \"name\": \"L\" }";
-  for (int i = 0; i < 300; ++i) deep = "{ \"name\": \"L\", \"children\": [ " + deep + " ] }";
+  for (int i = 0; i < 10000; ++i) deep = "{ \"name\": \"L\", \"children\": [ " + deep + " ] }";
   engine.WriteScene("Deep", "{ \"objects\": [ " + deep + " ] }");
   std::size_t mark = platform::Log::Mark();
   EXPECT_FALSE(engine->Scenes().LoadNow("Deep"));
