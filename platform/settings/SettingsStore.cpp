@@ -15,6 +15,8 @@ namespace fs = std::filesystem;
 
 enum Kind { kInt = 0, kFloat = 1, kString = 2 };
 constexpr int kBusyMs = 2000;
+// While changes wait for a store held by someone else, a retry may not stall the game.
+constexpr int kRetryBusyMs = 50;
 
 int Exec(sqlite3* db, const char* sql, std::string* error = nullptr) {
   char* msg = nullptr;
@@ -152,7 +154,7 @@ SettingsStore::Opened SettingsStore::Connect(std::map<std::string, Value>& rows,
     return IsDamage(code) ? Opened::Damaged : Opened::Unavailable;
   };
   if (rc != SQLITE_OK) return fail(rc, Reason(db, rc));
-  sqlite3_busy_timeout(db, kBusyMs);
+  sqlite3_busy_timeout(db, deferred_ ? kRetryBusyMs : kBusyMs);
   if (sqlite3_db_readonly(db, "main") == 1) return fail(SQLITE_READONLY, "the file is read-only");
   std::string error;
   for (const char* sql : {"PRAGMA journal_mode=WAL;", "PRAGMA synchronous=FULL;",
@@ -274,6 +276,7 @@ bool SettingsStore::Store(const std::string& key, const std::optional<Value>& v)
 bool SettingsStore::Retry() {
   if (Unwritten() == 0) return true;
   if (Flush()) {
+    if (db_) sqlite3_busy_timeout(db_, kBusyMs);
     if (saidDeferred_) {
       Log::Write("Stored settings at " + file_.string() + " are written again");
       saidDeferred_ = false;
@@ -366,6 +369,7 @@ bool SettingsStore::Flush() {
 }
 
 void SettingsStore::Defer(const std::string& why) {
+  if (db_) sqlite3_busy_timeout(db_, kRetryBusyMs);
   if (saidDeferred_) return;
   saidDeferred_ = true;
   Log::Write("Stored settings at " + file_.string() + ": " + why +
