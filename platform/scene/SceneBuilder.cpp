@@ -112,7 +112,8 @@ class Builder : public ReadContext {
     throw SceneError(source_ + ": object '" + path + "': " + what);
   }
 
-  Json Expand(const Json& obj, const std::string& path) {
+  // The merged object of an instance; `templatePath` is the template's own path.
+  Json Expand(const Json& obj, const std::string& path, std::string& templatePath) {
     auto name = obj["prefab"];
     if (!name.is_string()) Fail(path, "\"prefab\" must be a template path");
     Prefab p = engine_.Resources().Load(name.get<std::string>());
@@ -123,6 +124,7 @@ class Builder : public ReadContext {
         for (const auto& t : expanding_) chain += t + " -> ";
         Fail(path, "templates include each other: " + chain + p.Path());
       }
+    templatePath = p.Path();
     Json base = p.Root();
     if (!base.is_object()) Fail(path, "template '" + p.Path() + "' must be a JSON object");
     if (base.contains("prefab")) Fail(path, "template '" + p.Path() + "' may not itself be an instance");
@@ -185,8 +187,7 @@ class Builder : public ReadContext {
     Json expanded;
     std::string templatePath;
     if (given.contains("prefab")) {
-      expanded = Expand(given, path);
-      templatePath = given["prefab"].get<std::string>();
+      expanded = Expand(given, path, templatePath);
     }
     const Json& obj = templatePath.empty() ? given : expanded;
     for (const auto& [k, v] : obj.items())
