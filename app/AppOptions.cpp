@@ -1,7 +1,9 @@
 #include "AppOptions.h"
 
-#include <cstdio>
-#include <cstdlib>
+#include <filesystem>
+#include <limits>
+
+#include "platform/core/WordNumber.h"
 
 const char* AppOptions::Usage() {
   return "Usage: sleepover [options]\n"
@@ -14,6 +16,7 @@ const char* AppOptions::Usage() {
          "  --frames N           run N frames (with --script from its start: a longer one is cut short;\n"
          "                       headless: then exit)\n"
          "  --record FILE        write the session (a --script's commands too) as a script that replays it\n"
+         "  --monkey N           play N seeded random taps, drags and back presses (see docs/reliability.md)\n"
          "  --screenshot FILE    write a PNG of the last frame at exit\n"
          "  --window WxH         the window's (or the headless frame's) size in pixels, e.g. 1024x768\n"
          "  --test-panel         show the ad test panel\n"
@@ -34,6 +37,10 @@ bool AppOptions::Parse(int argc, char** argv, AppOptions& o, std::string& error)
         return false;
       }
       into = argv[++i];
+      if (into.empty()) {
+        error = a + " needs a value, not an empty word";
+        return false;
+      }
       return true;
     };
     std::string v;
@@ -49,32 +56,43 @@ bool AppOptions::Parse(int argc, char** argv, AppOptions& o, std::string& error)
     else if (a == "--start") { if (!value(o.start)) return false; }
     else if (a == "--data-dir") { if (!value(o.dataDir)) return false; }
     else if (a == "--pictures-dir") { if (!value(o.picturesDir)) return false; }
-    else if (a == "--script") { if (!value(o.script)) return false; }
+    else if (a == "--script") {
+      if (!value(o.script)) return false;
+      std::error_code ec;
+      if (std::filesystem::is_directory(o.script, ec)) {
+        error = "--script needs a script file, and '" + o.script + "' is a folder";
+        return false;
+      }
+    }
     else if (a == "--record") { if (!value(o.record)) return false; }
     else if (a == "--screenshot") { if (!value(o.screenshot)) return false; }
     else if (a == "--window") {
       if (!value(v)) return false;
-      int w = 0, h = 0;
-      char x = 0, extra = 0;
       // Whole numbers only, in a range a screen can have.
-      if (std::sscanf(v.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || x != 'x' || w < 160 || h < 120 ||
-          w > 7680 || h > 4320) {
+      auto x = v.find('x');
+      auto w = x == std::string::npos ? std::nullopt : platform::WordNumber::Whole(v.substr(0, x), 160, 7680, "width");
+      auto h = x == std::string::npos ? std::nullopt : platform::WordNumber::Whole(v.substr(x + 1), 120, 4320, "height");
+      if (!w || !h) {
         error = "--window needs WIDTHxHEIGHT in pixels (160x120 to 7680x4320), not '" + v + "'";
         return false;
       }
-      o.windowWidth = w;
-      o.windowHeight = h;
+      o.windowWidth = static_cast<int>(*w);
+      o.windowHeight = static_cast<int>(*h);
+    }
+    else if (a == "--monkey") {
+      if (!value(v)) return false;
+      auto n = platform::WordNumber::Whole(v, 0, 1'000'000'000, a, &error);
+      if (!n) return false;
+      o.monkey = *n;
     }
     else if (a == "--seed" || a == "--frames") {
       if (!value(v)) return false;
-      char* end = nullptr;
-      long long n = std::strtoll(v.c_str(), &end, 10);
-      if (!end || *end != '\0' || n < 0) {
-        error = a + " needs a whole number, not '" + v + "'";
-        return false;
-      }
-      if (a == "--seed") o.seed = static_cast<std::uint64_t>(n);
-      else o.frames = static_cast<int>(n);
+      // Frames are counted in an int; a seed takes any whole number that is not negative.
+      const long long most = a == "--seed" ? std::numeric_limits<long long>::max() : 100'000'000;
+      auto n = platform::WordNumber::Whole(v, 0, most, a, &error);
+      if (!n) return false;
+      if (a == "--seed") o.seed = static_cast<std::uint64_t>(*n);
+      else o.frames = static_cast<int>(*n);
     } else {
       error = "unknown option '" + a + "'";
       return false;

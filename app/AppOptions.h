@@ -15,6 +15,7 @@ struct AppOptions {
   std::string script;
   std::string record;
   std::optional<int> frames;
+  long long monkey = 0;  // random events to play (robustness runs)
   std::string screenshot;
   int windowWidth = 1280;
   int windowHeight = 720;

@@ -10,7 +10,9 @@
 
 #include "game/RegisterGameTypes.h"
 #include "game/ads/AdLaunchOptions.h"
+#include "game/core/ExitPanel.h"
 #include "kit/RegisterKitClasses.h"
+#include "platform/automation/Monkey.h"
 #include "platform/automation/ScriptRunner.h"
 #include "platform/automation/SessionRecorder.h"
 #include "platform/core/Engine.h"
@@ -86,6 +88,11 @@ int GameApp::Run() {
   if (!options_.start.empty()) {
     if (!engine.Scenes().Load(options_.start, platform::LoadSceneMode::Single)) return 2;
     engine.Step();
+    // A refused scene leaves the game where it was; a headless run has nothing to check then.
+    if (options_.headless && engine.Scenes().Active().name != options_.start) {
+      std::fprintf(stderr, "sleepover: scene '%s' could not be loaded (the log says why)\n", options_.start.c_str());
+      return 2;
+    }
   }
 
   std::unique_ptr<platform::SessionRecorder> recorder;
@@ -120,6 +127,29 @@ int GameApp::Run() {
     if (runner.CutShort()) std::fprintf(stdout, "%s: cut short after %lld frames\n", options_.script.c_str(),
                                         runner.FramesRun());
     scriptFrames = runner.FramesRun();
+  }
+  if (options_.monkey > 0) {
+    platform::Monkey monkey(engine, renderer.get(), options_.seed.value_or(1));
+    // The quit dialog is closed as soon as it is up, so that the run keeps playing.
+    monkey.SetDialogCloser([&engine] {
+      bool closed = false;
+      engine.GetWorld().ForEachNode(
+          [&](platform::ObjectNode& n) {
+            for (auto& c : n.components)
+              if (auto* panel = dynamic_cast<ExitPanel*>(c.get()); panel && panel->isPanelIn) {
+                panel->ClosePanel();
+                closed = true;
+              }
+          },
+          true);
+      return closed;
+    });
+    auto c = monkey.Run(options_.monkey);
+    std::fprintf(stdout,
+                 "monkey: %lld events (%lld taps, %lld drags, %lld back presses, %lld waits), %lld frames, %lld scene "
+                 "switches, %lld quit dialogs closed, %lld quits played past, seed %llu\n",
+                 c.events, c.taps, c.drags, c.backs, c.waits, c.frames, c.sceneSwitches, c.dialogsClosed,
+                 c.quitsRefused, static_cast<unsigned long long>(options_.seed.value_or(1)));
   }
   if (recorder) recorder->Listen();
   // --frames counts the script's frames too: a replay cut short stops there.

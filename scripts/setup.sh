@@ -10,6 +10,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev libtweeny-dev
   librsvg2-bin sox libsox-fmt-all vorbis-tools
   fonts-sil-andika
+  clang libclang-rt-14-dev
 )
 if [ "${1:-}" = "--with-display" ]; then
   PACKAGES+=(xvfb xauth)

@@ -13,3 +13,5 @@ cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBU
 cmake --build "$BUILD" -j"$(nproc)"
 cd "$BUILD"
 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ctest --output-on-failure -j"$(nproc)"
+# The robustness runs' figures (their output is kept in ctest's log).
+grep -hE '^(monkey|kill test): ' Testing/Temporary/LastTest.log || true

@@ -1,16 +1,16 @@
 #include "platform/automation/ScriptRunner.h"
 
-#include <cerrno>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "platform/automation/ScriptError.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/WordNumber.h"
 #include "platform/input/EventSystem.h"
 #include "platform/reflect/FieldError.h"
 #include "platform/reflect/ReadContext.h"
@@ -29,12 +29,20 @@ namespace {
 
 bool IsIdent(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
 
+// Bounds for counts typed in scripts: large enough for any real run, small enough that a
+// typo fails at once instead of running for days.
+constexpr long long kMaxFrames = 10'000'000;
+constexpr long long kMaxSteps = 100'000;
+constexpr double kMaxCoordinate = 1e6;
+constexpr long long kMaxId = std::numeric_limits<long long>::max();
+
 class RuntimeContext : public ReadContext {
  public:
   RuntimeContext(Engine& e, std::function<SceneObject(const std::string&)> find) : e_(e), find_(std::move(find)) {}
   SceneObject ResolveObject(const std::string& id) override {
     if (!id.empty() && id[0] == '#') {
-      auto n = e_.GetWorld().NodeById(std::stoull(id.substr(1)));
+      auto n = e_.GetWorld().NodeById(
+          static_cast<std::uint64_t>(WordNumber::WholeOrThrow(id.substr(1), 0, kMaxId, "object id")));
       if (n) return SceneObject(n);
     }
     SceneObject o = find_(id);
@@ -106,11 +114,9 @@ class PathReader {
     if (Done()) throw ScriptError("missing ']' in '" + p_ + "'");
     std::string n = p_.substr(s, i_ - s);
     ++i_;
-    try {
-      return std::stoi(n);
-    } catch (...) {
-      throw ScriptError("bad index '" + n + "' in '" + p_ + "'");
-    }
+    if (auto k = WordNumber::Whole(n, 0, std::numeric_limits<int>::max(), "index"))
+      return static_cast<int>(*k);
+    throw ScriptError("bad index '" + n + "' in '" + p_ + "'");
   }
 
  private:
@@ -298,11 +304,15 @@ Json ScriptRunner::ParseLiteral(const std::string& t) {
   if (t == "true") return true;
   if (t == "false") return false;
   if (t == "null") return Json();
+  if (auto i = WordNumber::Whole(t, std::numeric_limits<long long>::min(), std::numeric_limits<long long>::max(), ""))
+    return *i;
+  if (auto d = WordNumber::Real(t, -std::numeric_limits<double>::max(), std::numeric_limits<double>::max(), ""))
+    return *d;
+  // A number too large to hold (1e400) is an error, not an object of that name.
   char* end = nullptr;
-  long long i = std::strtoll(t.c_str(), &end, 10);
-  if (end && *end == '\0' && !t.empty()) return i;
-  double d = std::strtod(t.c_str(), &end);
-  if (end && *end == '\0' && !t.empty()) return d;
+  std::strtod(t.c_str(), &end);
+  if (!t.empty() && end && *end == '\0' && std::isdigit(static_cast<unsigned char>(t.back())))
+    throw ScriptError("literal: expected a finite number, found '" + t + "'");
   SceneObject o = ResolveObject(t);
   return Json{{"ref", "#" + std::to_string(o.Id())}, {"name", o.Name()}};
 }
@@ -353,10 +363,16 @@ void ScriptRunner::Execute(const std::string& raw) {
     if (s.size() >= 2 && s.front() == '"' && s.back() == '"') return s.substr(1, s.size() - 2);
     return s;
   };
-  auto optionAfter = [&](const std::string& key, double fallback) {
+  auto optionAfter = [&](const std::string& key) -> std::optional<std::string> {
     for (std::size_t i = 0; i + 1 < words.size(); ++i)
-      if (words[i] == key) return std::stod(words[i + 1]);
-    return fallback;
+      if (words[i] == key) return words[i + 1];
+    return std::nullopt;
+  };
+  auto point = [&](const std::string& w, const char* form) {
+    auto comma = w.find(',');
+    if (comma == std::string::npos) throw ScriptError(std::string("usage: ") + form);
+    return Vec2{static_cast<float>(WordNumber::RealOrThrow(w.substr(0, comma), -kMaxCoordinate, kMaxCoordinate, "x")),
+                static_cast<float>(WordNumber::RealOrThrow(w.substr(comma + 1), -kMaxCoordinate, kMaxCoordinate, "y"))};
   };
 
   if (cmd == "start") {
@@ -369,7 +385,11 @@ void ScriptRunner::Execute(const std::string& raw) {
     // time the script need not know (an ad load's latency).
     need(5, "wait until VALUE OP LITERAL [max SECONDS]");
     Json lit = ParseLiteral(words[4]);
-    const int limit = static_cast<int>(std::lround(optionAfter("max", 30) / engine_.Options().fixedStep));
+    const auto maxWord = optionAfter("max");
+    const double maxSeconds =
+        maxWord ? WordNumber::RealOrThrow(*maxWord, 0, static_cast<double>(kMaxFrames) * engine_.Options().fixedStep, "max")
+                : 30.0;
+    const int limit = static_cast<int>(std::lround(maxSeconds / engine_.Options().fixedStep));
     Json found;
     for (int frame = 0;; ++frame) {
       found = ResolveValue(words[2]);
@@ -379,11 +399,12 @@ void ScriptRunner::Execute(const std::string& raw) {
     }
   } else if (cmd == "wait") {
     need(2, "wait SECONDS");
-    int frames = static_cast<int>(std::lround(std::stod(words[1]) / engine_.Options().fixedStep));
-    Step(frames);
+    const double step = engine_.Options().fixedStep;
+    double seconds = WordNumber::RealOrThrow(words[1], 0, static_cast<double>(kMaxFrames) * step, "wait");
+    Step(static_cast<int>(std::lround(seconds / step)));
   } else if (cmd == "frames") {
     need(2, "frames N");
-    Step(std::stoi(words[1]));
+    Step(static_cast<int>(WordNumber::WholeOrThrow(words[1], 0, kMaxFrames, "frames")));
   } else if (cmd == "key") {
     need(2, "key back");
     if (words[1] != "back") throw ScriptError("only 'key back' is known");
@@ -395,9 +416,7 @@ void ScriptRunner::Execute(const std::string& raw) {
     Vec2 at;
     if (words[1] == "at") {
       need(3, "tap at X,Y");
-      auto comma = words[2].find(',');
-      if (comma == std::string::npos) throw ScriptError("usage: tap at X,Y");
-      at = {std::stof(words[2].substr(0, comma)), std::stof(words[2].substr(comma + 1))};
+      at = point(words[2], "tap at X,Y");
     } else {
       at = TouchPoint(ResolveObject(unquote(words[1])));
     }
@@ -421,15 +440,14 @@ void ScriptRunner::Execute(const std::string& raw) {
     if (words[2] == "to") {
       b = TouchPoint(ResolveObject(unquote(words[3])));
     } else if (words[2] == "by") {
-      auto comma = words[3].find(',');
-      if (comma == std::string::npos) throw ScriptError("usage: drag REF by DX,DY");
-      Vec3 w = WindowToWorld(a) + Vec3{std::stof(words[3].substr(0, comma)), std::stof(words[3].substr(comma + 1)), 0};
+      Vec2 by = point(words[3], "drag REF by DX,DY");
+      Vec3 w = WindowToWorld(a) + Vec3{by.x, by.y, 0};
       b = WorldToWindow(w);
     } else {
       throw ScriptError("usage: drag REF to REF | drag REF by DX,DY");
     }
-    int steps = static_cast<int>(optionAfter("steps", 10));
-    if (steps < 1) steps = 1;
+    auto stepsWord = optionAfter("steps");
+    int steps = stepsWord ? static_cast<int>(WordNumber::WholeOrThrow(*stepsWord, 1, kMaxSteps, "steps")) : 10;
     PointerAt(0, a);
     Step();
     EventSystem::Of(engine_).QueueBeginDrag();
@@ -446,8 +464,10 @@ void ScriptRunner::Execute(const std::string& raw) {
     Vec2 a = TouchPoint(ResolveObject(unquote(words[1])));
     SceneObject target = ResolveObject(unquote(words[3]));
     Vec2 b = TouchPoint(target);
-    int events = static_cast<int>(optionAfter("events", 20));
-    float radius = static_cast<float>(optionAfter("radius", 0.2));
+    auto eventsWord = optionAfter("events"), radiusWord = optionAfter("radius");
+    int events = eventsWord ? static_cast<int>(WordNumber::WholeOrThrow(*eventsWord, 0, kMaxSteps, "events")) : 20;
+    float radius =
+        radiusWord ? static_cast<float>(WordNumber::RealOrThrow(*radiusWord, 0, kMaxCoordinate, "radius")) : 0.2f;
     Vec3 centre = WindowToWorld(b);
     PointerAt(0, a);
     Step();
@@ -507,6 +527,15 @@ void ScriptRunner::Execute(const std::string& raw) {
       else if (lit.is_number()) found = s.GetFloat(key, std::nanf(""));
       else found = s.GetString(key, "");
       if (!Compare(found, words[3], lit, words[4])) throw ScriptError("found " + found.dump());
+    } else if (what == "stored") {
+      // From the file, not the copy in memory: a write that never reached the disk shows.
+      need(5, "expect stored KEY OP LITERAL");
+      Json lit = ParseLiteral(words[4]);
+      std::string error;
+      auto v = engine_.Settings().ReadFromFile(unquote(words[2]), &error);
+      if (!v) throw ScriptError("found " + error);
+      Json found = std::visit([](const auto& x) { return Json(x); }, *v);
+      if (!Compare(found, words[3], lit, words[4])) throw ScriptError("found " + found.dump() + " in the file");
     } else if (what == "log" || what == "nolog") {
       need(3, "expect log \"TEXT\"");
       std::string text = unquote(words[2]);
@@ -545,10 +574,16 @@ void ScriptRunner::Execute(const std::string& raw) {
       need(5, "set setting KEY int|float|string VALUE");
       auto& s = engine_.Settings();
       std::string key = unquote(words[2]);
-      if (words[3] == "int") s.SetInt(key, std::stoi(words[4]));
-      else if (words[3] == "float") s.SetFloat(key, std::stof(words[4]));
-      else if (words[3] == "string") s.SetString(key, unquote(words[4]));
+      bool stored;
+      if (words[3] == "int")
+        stored = s.SetInt(key, static_cast<int>(WordNumber::WholeOrThrow(words[4], std::numeric_limits<int>::min(),
+                                                                         std::numeric_limits<int>::max(), "int")));
+      else if (words[3] == "float")
+        stored = s.SetFloat(key, static_cast<float>(WordNumber::RealOrThrow(words[4], -std::numeric_limits<float>::max(),
+                                                                            std::numeric_limits<float>::max(), "float")));
+      else if (words[3] == "string") stored = s.SetString(key, unquote(words[4]));
       else throw ScriptError("the type is int, float or string");
+      if (!stored) throw ScriptError("the value was not written to the stored settings (see the log)");
     } else if (words[1] == "value") {
       ResolveComponent(words[2]);
       Cursor c = *lastCursor_;
@@ -578,12 +613,8 @@ void ScriptRunner::Execute(const std::string& raw) {
       // The random numbers from here on, so that a script's later part does not depend on
       // how many numbers the scenes before it drew.
       need(3, "set seed N");
-      char* end = nullptr;
-      errno = 0;
-      const unsigned long long seed = std::strtoull(words[2].c_str(), &end, 10);
-      if (words[2].empty() || words[2][0] == '-' || !end || *end != '\0' || errno == ERANGE)
-        throw ScriptError("set seed: expected a whole number, found '" + words[2] + "'");
-      engine_.Rng().Seed(seed);
+      engine_.Rng().Seed(static_cast<std::uint64_t>(
+          WordNumber::WholeOrThrow(words[2], 0, std::numeric_limits<long long>::max(), "seed")));
     } else {
       throw ScriptError("usage: set setting ... | set value ... | set clock ... | set seed N");
     }
@@ -639,6 +670,11 @@ int ScriptRunner::RunText(const std::string& text, const std::string& name, std:
 }
 
 int ScriptRunner::RunFile(const std::string& path, std::string* failure) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) {
+    if (failure) *failure = path + ": is not a script file";
+    return 1;
+  }
   std::ifstream in(path);
   if (!in) {
     if (failure) *failure = path + ": cannot be read";
@@ -651,26 +687,21 @@ int ScriptRunner::RunFile(const std::string& path, std::string* failure) {
 
 namespace {
 
-// A whole number with nothing after it, at least `least`.
+// A whole number with nothing after it, at least `least` (the one parser of typed numbers).
 long long RecordedWhole(const std::string& word, long long least, const char* what) {
-  long long n = 0;
-  auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), n);
-  if (ec != std::errc() || end != word.data() + word.size() || n < least)
-    throw ScriptError(std::string(what) + " must be a whole number" +
-                      (least == std::numeric_limits<long long>::min() ? "" : " from " + std::to_string(least)) +
-                      ", not '" + word + "'");
-  return n;
+  if (auto n = WordNumber::Whole(word, least, std::numeric_limits<long long>::max(), what)) return *n;
+  throw ScriptError(std::string(what) + " must be a whole number" +
+                    (least == std::numeric_limits<long long>::min() ? "" : " from " + std::to_string(least)) +
+                    ", not '" + word + "'");
 }
 
 // "X,Y" in window pixels, both finite.
 Vec2 RecordedPoint(const std::string& word) {
   auto comma = word.find(',');
   auto number = [&](const std::string& part) {
-    char* end = nullptr;
-    float v = part.empty() ? 0 : std::strtof(part.c_str(), &end);
-    if (part.empty() || !end || *end != '\0' || !std::isfinite(v))
-      throw ScriptError("the point must be X,Y in window pixels, not '" + word + "'");
-    return v;
+    auto v = WordNumber::Real(part, -kMaxCoordinate, kMaxCoordinate, "point");
+    if (!v) throw ScriptError("the point must be X,Y in window pixels, not '" + word + "'");
+    return static_cast<float>(*v);
   };
   if (comma == std::string::npos) throw ScriptError("the point must be X,Y in window pixels, not '" + word + "'");
   return {number(word.substr(0, comma)), number(word.substr(comma + 1))};

@@ -67,6 +67,8 @@ class Engine {
 
   void RequestQuit() { quit_ = true; }
   bool QuitRequested() const { return quit_; }
+  // Robustness runs play on past a quit.
+  void CancelQuit() { quit_ = false; }
   // Destroys every object with its callbacks; the destructor does it if nobody did.
   void Shutdown();
 

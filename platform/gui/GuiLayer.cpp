@@ -199,7 +199,11 @@ void GuiLayer::Pass() {
   std::vector<Rect> claims = gui_->ButtonRects();
   overlay_.Draw(claims);
   ImGui::Render();
-  backend_.Draw(ImGui::GetDrawData());
+  // A headless frame nobody looks at is not drawn; a capture's redraw shows this pass.
+  if (renderer_->DrawsEveryFrame()) {
+    backend_.Draw(ImGui::GetDrawData());
+    ++draws_;
+  }
   claimRects_ = std::move(claims);
   drawn_ = true;
 }
@@ -211,6 +215,7 @@ void GuiLayer::Redraw() {
   if ((engine_.InFrame() && passFrame_ != engine_.Frame()) || !drawn_ || !Ready()) return;
   ContextScope scope(context_);
   backend_.Draw(ImGui::GetDrawData());
+  ++draws_;
 }
 
 void GuiLayer::OnWindowEvent(const void* sdlEvent) {

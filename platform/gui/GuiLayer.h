@@ -26,6 +26,8 @@ class Renderer;
 class GuiLayer : public std::enable_shared_from_this<GuiLayer> {
  public:
   static constexpr int kOverlayKey = 0x4000003A;  // SDL's key code for F1
+  // How many times the GUI was drawn into the frame (headless runs draw it only for pictures).
+  long long Draws() const { return draws_; }
 
   // The engine's GUI layer, drawn with this renderer (made on the first call).
   static GuiLayer& Install(Engine& engine, Renderer& renderer);
@@ -69,6 +71,7 @@ class GuiLayer : public std::enable_shared_from_this<GuiLayer> {
   bool ready_ = false;
   bool drawn_ = false;  // the last pass drew something that a redraw should show again
   long long passFrame_ = -1;  // the frame of the last pass
+  long long draws_ = 0;
   std::vector<Rect> claimRects_;
   bool claimSeen_ = false, releasePending_ = false;
 };

@@ -13,6 +13,9 @@ namespace platform {
 namespace {
 
 constexpr double kTimeEpsilon = 1e-6;
+// Far above any effect a child sees; a typo in a scene file stays a typo, not a stall.
+constexpr int kMaxParticlesCap = 10000;
+constexpr float kEmissionRateCap = 10000;
 
 }  // namespace
 
@@ -76,7 +79,7 @@ void ParticleSystem::Emit(int n) {
 }
 
 void ParticleSystem::Spawn(int n, long long frame) {
-  int room = std::max(0, maxParticles - static_cast<int>(particles_.size()));
+  int room = std::max(0, std::min(maxParticles, kMaxParticlesCap) - static_cast<int>(particles_.size()));
   n = std::min(n, room);
   if (n <= 0) return;
   Transform& tr = GetTransform();
@@ -131,7 +134,7 @@ void ParticleSystem::Advance(double dt, long long frame) {
       streamed = std::max(0.0, dt - (emitted_ - duration));
       emitting_ = false;
     }
-    accumulator_ += std::max(0.0f, emissionRate) * streamed;
+    accumulator_ += std::clamp(emissionRate, 0.0f, kEmissionRateCap) * streamed;
     auto n = static_cast<int>(std::floor(accumulator_ + kTimeEpsilon));
     accumulator_ = std::max(0.0, accumulator_ - n);
     Spawn(n, frame);

@@ -46,8 +46,8 @@ class ParticleSystem : public Component {
   bool playOnAwake = true;
   bool looping = true;
   float duration = 5;  // seconds of stream per Play when not looping
-  float emissionRate = 10;
-  int maxParticles = 1000;
+  float emissionRate = 10;  // per second, at most 10000
+  int maxParticles = 1000;  // at most 10000
   float lifetime = 1;
   float startSpeed = 5;
   float speedSpread = 0;  // 0..1: speeds drawn down to (1 - speedSpread) x startSpeed

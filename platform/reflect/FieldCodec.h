@@ -1,6 +1,7 @@
 #pragma once
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -31,10 +32,26 @@ template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
   static constexpr const char* kName = "int";
   static void Read(T& out, const Json& j, ReadContext&) {
-    if (j.is_number_integer() || j.is_number_unsigned()) {
-      out = j.get<T>();
+    using Limits = std::numeric_limits<T>;
+    auto outOfRange = [&] {
+      return FieldError("expected an integer " + std::to_string(Limits::min()) + ".." + std::to_string(Limits::max()) +
+                        ", found " + j.dump());
+    };
+    if (j.is_number_unsigned()) {
+      auto v = j.get<std::uint64_t>();
+      if (v > static_cast<std::uint64_t>(Limits::max())) throw outOfRange();
+      out = static_cast<T>(v);
+    } else if (j.is_number_integer()) {
+      auto v = j.get<std::int64_t>();
+      if ((Limits::is_signed && v < static_cast<std::int64_t>(Limits::min())) || (!Limits::is_signed && v < 0) ||
+          (v > 0 && static_cast<std::uint64_t>(v) > static_cast<std::uint64_t>(Limits::max())))
+        throw outOfRange();
+      out = static_cast<T>(v);
     } else if (j.is_number_float() && std::trunc(j.get<double>()) == j.get<double>()) {
-      out = static_cast<T>(j.get<double>());
+      // Converting a double outside the type's range is undefined: check first.
+      double d = j.get<double>();
+      if (!(d >= static_cast<double>(Limits::min()) && d < static_cast<double>(Limits::max()) + 1.0)) throw outOfRange();
+      out = static_cast<T>(d);
     } else {
       throw FieldError("expected an integer, found " + JsonKind(j));
     }
@@ -47,7 +64,10 @@ struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
   static constexpr const char* kName = "float";
   static void Read(T& out, const Json& j, ReadContext&) {
     if (!j.is_number()) throw FieldError("expected a number, found " + JsonKind(j));
-    out = j.get<T>();
+    double d = j.get<double>();
+    if (!(std::fabs(d) <= static_cast<double>(std::numeric_limits<T>::max())))
+      throw FieldError("expected a number within range, found " + j.dump());
+    out = static_cast<T>(d);
   }
   static Json Write(const T& v) { return v; }
 };

@@ -71,7 +71,7 @@ std::unique_ptr<Renderer> Renderer::Create(Engine& engine, const Options& option
   engine.Scenes().SetParsedListener([raw = r.get()](const Json& scene) { raw->PrefetchScene(scene); });
   Renderer* raw = r.get();
   r->hook_ = engine.AddHook(FramePhase::Render, [raw] {
-    if (!raw->options_.headless || raw->options_.drawEveryFrame) raw->Draw();
+    if (raw->DrawsEveryFrame()) raw->Draw();
     else raw->stale_ = true;
   });
   EventSystem::Of(engine).SetWindowMapping([raw](float x, float y) {
@@ -527,6 +527,7 @@ void Renderer::UseGameViewport() {
 }
 
 void Renderer::DrawSpriteAt(const Sprite& sprite, float x, float y, float w, float h, Color tint) {
+  ++layerDrawCalls_;
   SpriteTexture* e = EntryFor(sprite);
   if (e) NoteScene(*e, -1);  // layers above the scene outlive scene changes
   SDL_Texture* tex = e ? e->texture : nullptr;
@@ -540,6 +541,7 @@ void Renderer::DrawSpriteAt(const Sprite& sprite, float x, float y, float w, flo
 }
 
 void Renderer::FillRectAt(float x, float y, float w, float h, Color colour) {
+  ++layerDrawCalls_;
   if (!(w > 0) || !(h > 0) || colour.a <= 0.002f) return;
   UseGameViewport();
   SDL_SetRenderDrawColor(renderer_, Byte(colour.r), Byte(colour.g), Byte(colour.b), Byte(colour.a));
@@ -549,6 +551,7 @@ void Renderer::FillRectAt(float x, float y, float w, float h, Color colour) {
 
 void Renderer::DrawTextAt(const std::string& text, int pixelSize, bool bold, Color colour, float centreX,
                           float centreY) {
+  ++layerDrawCalls_;
   if (text.empty() || pixelSize < 4 || colour.a <= 0.002f) return;
   TextTexture* made = TextFor(text, pixelSize, bold, 0, 1);
   if (!made) return;

@@ -60,6 +60,11 @@ class Renderer {
   int OutputWidth() const;
   int OutputHeight() const;
   bool Headless() const { return options_.headless; }
+  // False for a headless renderer that draws only when pixels are asked for: layers
+  // drawing on their own then have nothing to draw into.
+  bool DrawsEveryFrame() const { return !options_.headless || options_.drawEveryFrame; }
+  // Calls of the layer drawing below so far (what a frame drawn costs the layers above).
+  std::uint64_t LayerDrawCalls() const { return layerDrawCalls_; }
   void ToggleFullscreen();
   // Runs after the scene is drawn, before the frame is shown (GUI pass, ad overlay).
   void AddOverlay(std::function<void()> draw) { overlays_.push_back(std::move(draw)); }
@@ -125,6 +130,7 @@ class Renderer {
 
   Engine& engine_;
   Options options_;
+  std::uint64_t layerDrawCalls_ = 0;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Surface* target_ = nullptr;

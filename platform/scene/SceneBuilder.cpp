@@ -7,6 +7,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/WordNumber.h"
 #include "platform/reflect/FieldCodec.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/scene/ResourceStore.h"
@@ -15,6 +16,9 @@
 
 namespace platform {
 namespace {
+
+// Deeper than any real scene; keeps a runaway file from exhausting the stack.
+constexpr int kMaxDepth = 256;
 
 const std::set<std::string> kObjectKeys = {"id",       "name",     "tag",        "active",   "position",
                                            "scale",    "rotation", "components", "children", "prefab"};
@@ -56,9 +60,16 @@ class Builder : public ReadContext {
     std::vector<std::shared_ptr<ObjectNode>> roots;
     try {
       if (!objects.is_array()) throw SceneError(source_ + ": \"objects\" must be an array");
-      for (std::size_t i = 0; i < objects.size(); ++i) roots.push_back(Build(objects[i], nullptr, ""));
+      for (std::size_t i = 0; i < objects.size(); ++i) roots.push_back(Build(objects[i], nullptr, "", 1));
       ApplyFields();
       if (reportCalls) ReportUnansweredCalls();
+    } catch (const SceneError&) {
+      Discard();
+      throw;
+    } catch (const std::exception& e) {
+      // Whatever the JSON or standard library throws is still a fault of this file.
+      Discard();
+      throw SceneError(source_ + ": " + e.what());
     } catch (...) {
       Discard();
       throw;
@@ -69,7 +80,9 @@ class Builder : public ReadContext {
   SceneObject ResolveObject(const std::string& id) override {
     if (auto it = ids_.find(id); it != ids_.end()) return SceneObject(it->second);
     if (!id.empty() && id[0] == '#') {
-      auto n = world_.NodeById(std::stoull(id.substr(1)));
+      auto number = WordNumber::Whole(id.substr(1), 0, std::numeric_limits<long long>::max(), "");
+      if (!number) throw FieldError("bad object reference '" + id + "': expected '#' and an object number");
+      auto n = world_.NodeById(static_cast<std::uint64_t>(*number));
       if (n) return SceneObject(n);
     }
     throw FieldError("dangling reference '" + id + "'");
@@ -99,13 +112,24 @@ class Builder : public ReadContext {
     throw SceneError(source_ + ": object '" + path + "': " + what);
   }
 
-  Json Expand(const Json& obj, const std::string& path) {
+  // The merged object of an instance; `templatePath` is the template's own path.
+  Json Expand(const Json& obj, const std::string& path, std::string& templatePath) {
     auto name = obj["prefab"];
     if (!name.is_string()) Fail(path, "\"prefab\" must be a template path");
     Prefab p = engine_.Resources().Load(name.get<std::string>());
     if (!p) Fail(path, "no template '" + name.get<std::string>() + "'");
+    for (const auto& open : expanding_)
+      if (open == p.Path()) {
+        std::string chain;
+        for (const auto& t : expanding_) chain += t + " -> ";
+        Fail(path, "templates include each other: " + chain + p.Path());
+      }
+    templatePath = p.Path();
     Json base = p.Root();
+    if (!base.is_object()) Fail(path, "template '" + p.Path() + "' must be a JSON object");
     if (base.contains("prefab")) Fail(path, "template '" + p.Path() + "' may not itself be an instance");
+    if (base.contains("id") && !base["id"].is_string())
+      Fail(path, "template '" + p.Path() + "': \"id\" must be a string");
     std::set<std::string> inner;
     CollectIds(base, inner);
     std::string prefix = (obj.contains("id") && obj["id"].is_string() ? obj["id"].get<std::string>()
@@ -140,15 +164,35 @@ class Builder : public ReadContext {
   }
 
   std::shared_ptr<ObjectNode> Build(const Json& given, const std::shared_ptr<ObjectNode>& parent,
-                                    const std::string& parentPath) {
+                                    const std::string& parentPath, int depth) {
     std::string guess = given.is_object() && given.contains("name") && given["name"].is_string()
                             ? given["name"].get<std::string>()
                             : std::string("?");
     std::string path = parentPath.empty() ? guess : parentPath + "/" + guess;
+    if (depth > kMaxDepth) Fail(path, "objects nested deeper than " + std::to_string(kMaxDepth) + " levels");
+    try {
+      return BuildObject(given, parent, path, depth);
+    } catch (const SceneError&) {
+      throw;
+    } catch (const std::exception& e) {
+      Fail(path, e.what());
+    }
+  }
+
+  std::shared_ptr<ObjectNode> BuildObject(const Json& given, const std::shared_ptr<ObjectNode>& parent,
+                                          const std::string& path, int depth) {
     if (!given.is_object()) Fail(path, "an object must be a JSON object");
-    Json obj = given.contains("prefab") ? Expand(given, path) : given;
+    // Only an instance needs its own merged copy; anything else is read where it is, so
+    // that deep nesting costs no copies of the subtrees below.
+    Json expanded;
+    std::string templatePath;
+    if (given.contains("prefab")) {
+      expanded = Expand(given, path, templatePath);
+    }
+    const Json& obj = templatePath.empty() ? given : expanded;
     for (const auto& [k, v] : obj.items())
       if (!kObjectKeys.count(k) && k != "$alias") Fail(path, "unknown key '" + k + "'");
+    if (obj.contains("name") && !obj["name"].is_string()) Fail(path, "\"name\" must be a string");
     std::string name = obj.value("name", std::string("Object"));
     auto node = world_.NewNode(name);
     staged_.push_back(node);
@@ -176,7 +220,7 @@ class Builder : public ReadContext {
     auto readVec = [&](const char* key, Vec3 start) {
       Vec3 v = start;
       try {
-        FieldCodec<Vec3>::Read(v, obj[key], *this);
+        FieldCodec<Vec3>::Read(v, obj.at(key), *this);
       } catch (const FieldError& e) {
         Fail(path, std::string("\"") + key + "\": " + e.what());
       }
@@ -205,7 +249,9 @@ class Builder : public ReadContext {
     }
     if (obj.contains("children")) {
       if (!obj["children"].is_array()) Fail(path, "\"children\" must be an array");
-      for (const auto& cj : obj["children"]) Build(cj, node, path);
+      if (!templatePath.empty()) expanding_.push_back(templatePath);
+      for (const auto& cj : obj["children"]) Build(cj, node, path, depth + 1);
+      if (!templatePath.empty()) expanding_.pop_back();
     }
     return node;
   }
@@ -221,6 +267,10 @@ class Builder : public ReadContext {
         try {
           f->read(*p.component, value, *this);
         } catch (const FieldError& e) {
+          Fail(p.path, "component '" + p.type->Name() + "' field '" + key + "': " + e.what());
+        } catch (const SceneError&) {
+          throw;
+        } catch (const std::exception& e) {
           Fail(p.path, "component '" + p.type->Name() + "' field '" + key + "': " + e.what());
         }
       }
@@ -248,6 +298,8 @@ class Builder : public ReadContext {
   std::vector<std::shared_ptr<ObjectNode>> staged_;
   std::shared_ptr<ObjectNode> current_;
   int instances_ = 0;
+  // The templates being built, outermost first (an instance inside itself never ends).
+  std::vector<std::string> expanding_;
 };
 
 void AttachBuilt(Engine& engine, const std::shared_ptr<ObjectNode>& root, const SceneObject& parent) {
@@ -269,7 +321,8 @@ Json SceneBuilder::ReadFile(const std::string& path) {
   Json j;
   try {
     j = ParseJsonWithComments(text.str());
-  } catch (const Json::parse_error& e) {
+  } catch (const Json::exception& e) {
+    // Parse errors, and numbers too large to hold (1e400).
     throw SceneError(path + ": not valid JSON: " + e.what());
   }
   if (!j.is_object() || !j.contains("objects")) throw SceneError(path + ": expected an object with \"objects\"");

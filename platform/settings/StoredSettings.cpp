@@ -10,13 +10,13 @@ float StoredSettings::GetFloat(const std::string& k, float d) { return Engine::C
 std::string StoredSettings::GetString(const std::string& k, const std::string& d) {
   return Engine::Current().Settings().GetString(k, d);
 }
-void StoredSettings::SetInt(const std::string& k, int v) { Engine::Current().Settings().SetInt(k, v); }
-void StoredSettings::SetFloat(const std::string& k, float v) { Engine::Current().Settings().SetFloat(k, v); }
-void StoredSettings::SetString(const std::string& k, const std::string& v) {
-  Engine::Current().Settings().SetString(k, v);
+bool StoredSettings::SetInt(const std::string& k, int v) { return Engine::Current().Settings().SetInt(k, v); }
+bool StoredSettings::SetFloat(const std::string& k, float v) { return Engine::Current().Settings().SetFloat(k, v); }
+bool StoredSettings::SetString(const std::string& k, const std::string& v) {
+  return Engine::Current().Settings().SetString(k, v);
 }
 bool StoredSettings::HasKey(const std::string& k) { return Engine::Current().Settings().HasKey(k); }
-void StoredSettings::DeleteKey(const std::string& k) { Engine::Current().Settings().DeleteKey(k); }
-void StoredSettings::DeleteAll() { Engine::Current().Settings().DeleteAll(); }
+bool StoredSettings::DeleteKey(const std::string& k) { return Engine::Current().Settings().DeleteKey(k); }
+bool StoredSettings::DeleteAll() { return Engine::Current().Settings().DeleteAll(); }
 
 }  // namespace platform

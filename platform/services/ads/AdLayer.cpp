@@ -70,16 +70,20 @@ void AdLayer::Attach() {
   // A full-screen ad last of the frame, after the GUI pass of a GUI layer installed
   // before; and again in a redraw outside frames (a screenshot at the end of a run).
   hook_ = engine_.AddHook(FramePhase::Gui, [this] {
-    fullScreenFrame_ = engine_.Frame();
-    DrawFullScreen();
 #ifndef NDEBUG
-    // A few times a second is enough to catch a button shown late (a next button).
+    // Drawn or not: a few times a second is enough to catch a button shown late (a next
+    // button).
     if (engine_.Frame() % 15 == 0) CheckOverlap(AdNetwork::Instance().Screen().State());
 #endif
+    // Only into a frame that is drawn: a headless run draws when a picture is taken.
+    if (!renderer_ || !renderer_->DrawsEveryFrame()) return;
+    fullScreenFrame_ = engine_.Frame();
+    DrawFullScreen();
   });
   renderer_->AddOverlay([self] {
     auto l = self.lock();
-    if (l && (!l->engine_.InFrame() || l->fullScreenFrame_ == l->engine_.Frame())) l->DrawFullScreen();
+    if (l && (!l->engine_.InFrame() || !l->renderer_->DrawsEveryFrame() || l->fullScreenFrame_ == l->engine_.Frame()))
+      l->DrawFullScreen();
   });
   renderer_->AddCloseListener([self] {
     if (auto l = self.lock()) l->renderer_ = nullptr;

@@ -7,6 +7,8 @@
 #include "platform/core/Random.h"
 #include "platform/render/Renderer.h"
 #include "tests/support/Probe.h"
+#include "platform/settings/SettingsStore.h"
+#include "tests/support/StoreLock.h"
 #include "tests/support/TestEngine.h"
 
 using platform::SceneObject;
@@ -194,6 +196,65 @@ INSTANTIATE_TEST_SUITE_P(
         Failing{"jump Go", "t.txt:2: jump Go: unknown command 'jump'"},
         Failing{"start Nowhere", "t.txt:2: start Nowhere: unknown scene 'Nowhere'"},
         Failing{"wait until Log:Probe.count == 5 max 0.05",
-                "t.txt:2: wait until Log:Probe.count == 5 max 0.05: still found 0"}));
+                "t.txt:2: wait until Log:Probe.count == 5 max 0.05: still found 0"},
+        // Numbers: the whole word, finite and in range, or the line fails.
+        Failing{"wait 1e12", "t.txt:2: wait 1e12: wait: expected a number 0..166667, found '1e12'"},
+        Failing{"wait nan", "t.txt:2: wait nan: wait: expected a number 0..166667, found 'nan'"},
+        Failing{"wait -5", "t.txt:2: wait -5: wait: expected a number 0..166667, found '-5'"},
+        Failing{"frames -5", "t.txt:2: frames -5: frames: expected a whole number 0..10000000, found '-5'"},
+        Failing{"frames 1e9", "t.txt:2: frames 1e9: frames: expected a whole number 0..10000000, found '1e9'"},
+        Failing{"frames 2x", "t.txt:2: frames 2x: frames: expected a whole number 0..10000000, found '2x'"},
+        Failing{"set setting k int 12abc",
+                "t.txt:2: set setting k int 12abc: int: expected a whole number -2147483648..2147483647, found '12abc'"},
+        Failing{"set setting k int 3000000000",
+                "t.txt:2: set setting k int 3000000000: int: expected a whole number -2147483648..2147483647, found "
+                "'3000000000'"},
+        Failing{"drag Piece to Spot steps 1e12",
+                "t.txt:2: drag Piece to Spot steps 1e12: steps: expected a whole number 1..100000, found '1e12'"},
+        Failing{"drag Piece to Spot steps 0",
+                "t.txt:2: drag Piece to Spot steps 0: steps: expected a whole number 1..100000, found '0'"},
+        Failing{"tap at 10,inf", "t.txt:2: tap at 10,inf: y: expected a number -1e+06..1e+06, found 'inf'"},
+        Failing{"expect value Log:Probe.count == 1e400",
+                "t.txt:2: expect value Log:Probe.count == 1e400: literal: expected a finite number, found '1e400'"},
+        Failing{"expect value @Probe.targets[99999999999] == Spot",
+                "t.txt:2: expect value @Probe.targets[99999999999] == Spot: bad index '99999999999' in "
+                "'@Probe.targets[99999999999]'"}));
+
+// Settings in a real file, so that a write that does not reach it can be seen.
+class StoredSettingsScript : public ::testing::Test {
+ protected:
+  StoredSettingsScript() : engine(Options()) { runner = std::make_unique<platform::ScriptRunner>(*engine, nullptr); }
+  ~StoredSettingsScript() override { std::filesystem::remove_all(dir); }
+  platform::EngineOptions Options() {
+    dir = std::filesystem::temp_directory_path() / ("sleepover-script-store-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    platform::EngineOptions o;
+    o.dataDir = dir;
+    return o;
+  }
+  int Run(const std::string& text) { return runner->RunText(text, "t.txt", &failure); }
+  std::filesystem::path dir;
+  testing_support::TestEngine engine;
+  std::unique_ptr<platform::ScriptRunner> runner;
+  std::string failure;
+};
+
+TEST_F(StoredSettingsScript, ExpectStoredReadsTheFileAndALostWriteFailsItsLine) {
+  ASSERT_EQ(Run("set setting Money int 90\nexpect stored Money == 90\nset setting Name string \"Mia\"\n"
+                "expect stored Name == \"Mia\"\nset setting Volume float 0.25\nexpect stored Volume == 0.25\n"),
+            0)
+      << failure;
+  EXPECT_EQ(Run("expect stored Nobody == 1"), 1);
+  EXPECT_NE(failure.find("no value under 'Nobody'"), std::string::npos) << failure;
+  {
+    testing_support::StoreLock other(engine->Settings().File(), false);
+    EXPECT_EQ(Run("set setting Money int 91"), 1);
+    EXPECT_EQ(failure, "t.txt:1: set setting Money int 91: the value was not written to the stored settings (see the log)");
+  }
+  // The game's copy has the new value, the file does not yet: only expect stored tells.
+  EXPECT_EQ(Run("expect setting Money == 91"), 0) << failure;
+  EXPECT_EQ(Run("expect stored Money == 91"), 1);
+  EXPECT_EQ(failure, "t.txt:1: expect stored Money == 91: found 90 in the file");
+}
 
 }  // namespace

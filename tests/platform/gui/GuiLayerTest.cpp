@@ -79,6 +79,15 @@ TEST_F(GuiLayerTest, ARedrawOutsideAFrameShowsTheLastPassAgain) {
   EXPECT_TRUE(Inked());
 }
 
+TEST_F(GuiLayerTest, AHeadlessRunDrawsTheGuiOnlyForItsPictures) {
+  auto* panel = SceneObject::Create("Handler").AddComponent<Panel>();
+  engine->RunFrames(200);
+  EXPECT_EQ(panel->passes, 200);  // the panels still run every frame
+  EXPECT_EQ(layer->Draws(), 0);
+  EXPECT_TRUE(Inked());
+  EXPECT_EQ(layer->Draws(), 1);
+}
+
 TEST_F(GuiLayerTest, TheRendererMayGoFirst) {
   SceneObject::Create("Handler").AddComponent<Panel>();
   engine->Step();

@@ -112,6 +112,22 @@ TEST_F(ParticleSystemTest, BurstsStopAtTheLimitAndSwitchingOffClears) {
   EXPECT_EQ(ps->ParticleCount(), 0);
 }
 
+TEST_F(ParticleSystemTest, HugeCountsAndRatesAreCapped) {
+  auto* burst = Make();
+  burst->maxParticles = 2000000000;
+  burst->Emit(2000000000);
+  EXPECT_EQ(burst->ParticleCount(), 10000);
+
+  auto* stream = Make();
+  stream->emissionRate = 3e38f;
+  stream->maxParticles = 2000000000;
+  stream->Play();
+  engine->Step();
+  engine->Step();
+  EXPECT_LE(stream->ParticleCount(), 10000);
+  EXPECT_GT(stream->ParticleCount(), 0);
+}
+
 TEST_F(ParticleSystemTest, PlayOnAwakeStartsTheStreamWhenShown) {
   SceneObject o = SceneObject::Create("Stream");
   o.SetActive(false);

@@ -200,7 +200,83 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"duplicate id", R"({ "objects": [ { "id": "x", "name": "P" }, { "id": "x", "name": "Q" } ] })",
                 "duplicate id 'x'"},
         BadCase{"missing template", R"({ "objects": [ { "prefab": "ui/Nothing", "name": "P" } ] })",
-                "no template 'ui/Nothing'"}));
+                "no template 'ui/Nothing'"},
+        BadCase{"name not a string", R"({ "objects": [ { "name": "P", "children": [ { "name": 5 } ] } ] })",
+                "object 'P/?': \"name\" must be a string"},
+        BadCase{"component not an object", R"({ "objects": [ { "name": "P", "components": [5] } ] })",
+                "object 'P': every component needs a \"type\""},
+        BadCase{"number too large to hold", R"({ "objects": [ { "name": "P", "position": [1e400, 0] } ] })",
+                "not valid JSON"},
+        BadCase{"reference by a number that is not one",
+                R"({ "objects": [ { "name": "P", "components": [ {"type": "Probe", "target": {"ref": "#abc"}} ] } ] })",
+                "object 'P': component 'Probe' field 'target': bad object reference '#abc'"},
+        BadCase{"reference by a number too long",
+                R"({ "objects": [ { "name": "P", "components": [ {"type": "Probe", "target": {"ref": "#99999999999999999999999"}} ] } ] })",
+                "field 'target': bad object reference '#99999999999999999999999'"},
+        BadCase{"integer beyond the field",
+                R"({ "objects": [ { "name": "P", "components": [ {"type": "Probe", "count": 1e20} ] } ] })",
+                "field 'count': expected an integer -2147483648..2147483647, found 1e+20"},
+        BadCase{"whole number beyond the field",
+                R"({ "objects": [ { "name": "P", "components": [ {"type": "Probe", "count": 3000000000} ] } ] })",
+                "field 'count': expected an integer -2147483648..2147483647, found 3000000000"},
+        BadCase{"float beyond the field",
+                R"({ "objects": [ { "name": "P", "components": [ {"type": "Probe", "speed": 1e300} ] } ] })",
+                "field 'speed': expected a number within range, found 1e+300"}));
+
+// Nesting: a scene this deep is a runaway file; it fails with a scene error, not a crash.
+TEST(SceneDepthTest, ObjectsNestedTooDeeplyAreRefused) {
+  testing_support::TestEngine engine;
+  std::string deep = "{ \"name\": \"L\" }";
+  for (int i = 0; i < 10000; ++i) deep = "{ \"name\": \"L\", \"children\": [ " + deep + " ] }";
+  engine.WriteScene("Deep", "{ \"objects\": [ " + deep + " ] }");
+  std::size_t mark = platform::Log::Mark();
+  EXPECT_FALSE(engine->Scenes().LoadNow("Deep"));
+  auto lines = platform::Log::LinesSince(mark);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("objects nested deeper than 256 levels"), std::string::npos) << lines[0].substr(0, 200);
+}
+
+struct TemplateCase {
+  const char* what;
+  std::vector<std::pair<const char*, const char*>> templates;
+  const char* scene;
+  const char* expected;
+};
+
+class BadTemplateTest : public ::testing::TestWithParam<TemplateCase> {};
+
+TEST_P(BadTemplateTest, IsASceneErrorNamingTheTemplate) {
+  testing_support::TestEngine engine;
+  testing_support::RegisterProbe();
+  for (const auto& [path, body] : GetParam().templates) engine.WritePrefab(path, body);
+  engine.WriteScene("T", GetParam().scene);
+  std::size_t mark = platform::Log::Mark();
+  EXPECT_FALSE(engine->Scenes().LoadNow("T"));
+  auto lines = platform::Log::LinesSince(mark);
+  ASSERT_EQ(lines.size(), 1u) << GetParam().what;
+  EXPECT_NE(lines[0].find(GetParam().expected), std::string::npos) << lines[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, BadTemplateTest,
+    ::testing::Values(
+        TemplateCase{"root id not a string",
+                     {{"ui/A", R"({ "id": 5, "name": "A" })"}},
+                     R"({ "objects": [ { "prefab": "ui/A" } ] })",
+                     "template 'ui/A': \"id\" must be a string"},
+        TemplateCase{"includes itself",
+                     {{"ui/A", R"({ "name": "A", "children": [ { "prefab": "ui/A" } ] })"}},
+                     R"({ "objects": [ { "prefab": "ui/A" } ] })",
+                     "templates include each other: ui/A -> ui/A"},
+        TemplateCase{"two include each other",
+                     {{"ui/A", R"({ "name": "A", "children": [ { "prefab": "ui/B" } ] })"},
+                      {"ui/B", R"({ "name": "B", "children": [ { "prefab": "ui/A" } ] })"}},
+                     R"({ "objects": [ { "prefab": "ui/A" } ] })",
+                     "templates include each other: ui/A -> ui/B -> ui/A"},
+        TemplateCase{"component list of numbers",
+                     {{"ui/A", R"({ "name": "A", "components": [ {"type": "Probe"} ] })"}},
+                     R"({ "objects": [ { "prefab": "ui/A", "components": [7] } ] })",
+                     "object '?'"}));
 
 TEST(SceneCheckTest, AnAnimationEventThatNoComponentAnswersIsNamedAtLoadAndTheSceneStillLoads) {
   testing_support::TestEngine engine;

@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
+#include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cmath>
+#include <fstream>
+
 #include "platform/core/Log.h"
+#include "tests/support/StoreLock.h"
 
 namespace fs = std::filesystem;
 using platform::SettingsStore;
@@ -28,6 +33,22 @@ class SettingsStoreTest : public ::testing::Test {
     for (auto& e : fs::directory_iterator(dir))
       if (e.path().filename().string().find(".damaged-") != std::string::npos) out.push_back(e.path());
     return out;
+  }
+  // Runs SQL on the store's file from outside, as another program (or a bad write) would.
+  void Sql(const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    char* msg = nullptr;
+    int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &msg);
+    std::string error = msg ? msg : "";
+    sqlite3_free(msg);
+    sqlite3_close(db);
+    ASSERT_EQ(rc, SQLITE_OK) << error;
+  }
+  std::string LogText() {
+    std::string all;
+    for (auto& l : platform::Log::Lines()) all += l + "\n";
+    return all;
   }
   fs::path dir, file;
 };
@@ -102,6 +123,105 @@ TEST_F(SettingsStoreTest, JunkAfterTheLastPageLosesNoValue) {
   SettingsStore s(file);
   EXPECT_EQ(s.GetInt("isLocked"), 2);
   EXPECT_EQ(s.GetString("Level"), "11");
+}
+
+TEST_F(SettingsStoreTest, RowWithoutAKeyIsSkippedAndTheOthersAreRead) {
+  {
+    SettingsStore s(file);
+    s.SetInt("isLocked", 2);
+  }
+  Sql("INSERT INTO settings (key, kind, ival) VALUES (NULL, 0, 5);");
+  SettingsStore s(file);
+  EXPECT_EQ(s.GetInt("isLocked"), 2);
+  EXPECT_FALSE(s.MemoryOnly());
+  EXPECT_TRUE(Aside().empty());
+}
+
+TEST_F(SettingsStoreTest, LockedStoreIsLeftAloneAndLaterChangesReachItOnceFree) {
+  {
+    SettingsStore s(file);
+    s.SetInt("isLocked", 2);
+  }
+  testing_support::StoreLock other(file);
+  SettingsStore s(file);
+  EXPECT_TRUE(Aside().empty());
+  EXPECT_EQ(s.GetInt("isLocked"), 2);  // read past the lock
+  std::string log = LogText();
+  EXPECT_NE(log.find("database is locked"), std::string::npos) << log;
+  EXPECT_EQ(log.find("damaged"), std::string::npos) << log;
+  EXPECT_FALSE(s.SetInt("Money", 90));  // only in memory for now, and it says so
+  EXPECT_EQ(s.GetInt("Money"), 90);
+  EXPECT_EQ(s.Unwritten(), 1u);
+  other.Release();
+  EXPECT_TRUE(s.SetInt("Level", 3));  // the next write takes the waiting one along
+  EXPECT_EQ(s.Unwritten(), 0u);
+  SettingsStore again(file);
+  EXPECT_EQ(again.GetInt("isLocked"), 2);
+  EXPECT_EQ(again.GetInt("Money"), 90);
+  EXPECT_EQ(again.GetInt("Level"), 3);
+}
+
+TEST_F(SettingsStoreTest, WriteBlockedByAnotherWriterFailsAndIsRetried) {
+  SettingsStore s(file);
+  s.SetInt("a", 1);
+  {
+    testing_support::StoreLock other(file, false);
+    EXPECT_FALSE(s.SetInt("a", 2));
+    EXPECT_FALSE(s.Retry());
+  }
+  EXPECT_TRUE(s.Retry());
+  ASSERT_TRUE(s.ReadFromFile("a").has_value());
+  EXPECT_EQ(std::get<int>(*s.ReadFromFile("a")), 2);
+  EXPECT_NE(LogText().find("written again"), std::string::npos);
+}
+
+struct Unusable {
+  const char* name;
+  std::function<fs::path(const fs::path& dir)> make;  // returns where the store is asked to live
+  const char* reason;
+};
+
+class UnusablePlaces : public SettingsStoreTest, public ::testing::WithParamInterface<Unusable> {};
+
+TEST_P(UnusablePlaces, RunFromMemoryNameTheReasonAndClaimNoDamage) {
+  fs::path at = GetParam().make(dir);
+  SettingsStore s(at);
+  EXPECT_TRUE(s.MemoryOnly());
+  EXPECT_FALSE(s.SetInt("x", 3));
+  EXPECT_EQ(s.GetInt("x"), 3);
+  std::string log = LogText();
+  EXPECT_NE(log.find(GetParam().reason), std::string::npos) << log;
+  EXPECT_EQ(log.find("damaged"), std::string::npos) << log;
+  EXPECT_TRUE(Aside().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, UnusablePlaces,
+    ::testing::Values(
+        Unusable{"FolderIsAFile",
+                 [](const fs::path& d) {
+                   std::ofstream(d / "blocker") << "x";
+                   return d / "blocker" / "settings.db";
+                 },
+                 "cannot make the folder"},
+        Unusable{"NameTooLong", [](const fs::path& d) { return d / std::string(300, 'n') / "settings.db"; },
+                 "File name too long"},
+        Unusable{"Fifo",
+                 [](const fs::path& d) {
+                   ::mkfifo((d / "settings.db").c_str(), 0600);
+                   return d / "settings.db";
+                 },
+                 "not a regular file"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SettingsStoreTest, NanIsRefusedAndTheOldValueStays) {
+  SettingsStore s(file);
+  ASSERT_TRUE(s.SetFloat("BGMVolume", 0.5f));
+  EXPECT_FALSE(s.SetFloat("BGMVolume", std::nanf("")));
+  EXPECT_FLOAT_EQ(s.GetFloat("BGMVolume"), 0.5f);
+  EXPECT_NE(LogText().find("'BGMVolume' was not written: the value is not a number"), std::string::npos);
+  SettingsStore again(file);
+  EXPECT_FLOAT_EQ(again.GetFloat("BGMVolume"), 0.5f);
 }
 
 TEST_F(SettingsStoreTest, UnwritableFolderRunsFromMemory) {

@@ -211,6 +211,17 @@ TEST_F(AdLayerTest, InterstitialCoversEverythingUntilItsCloseButtonIsTapped) {
   EXPECT_EQ(scene->count, 1);
 }
 
+TEST_F(AdLayerTest, AFullScreenAdIsDrawnOnlyIntoFramesThatAreDrawn) {
+  InterstitialAd ad("unit");
+  ShowInterstitial(ad);
+  ASSERT_TRUE(AdNetwork::Instance().Screen().CoversScreen());
+  const auto before = engine.Renderer().LayerDrawCalls();
+  for (int i = 0; i < 200; ++i) engine->Step();
+  EXPECT_EQ(engine.Renderer().LayerDrawCalls(), before);  // headless: nobody looks at these frames
+  Shot("interstitial-after-idle-frames");
+  EXPECT_GT(engine.Renderer().LayerDrawCalls(), before);  // but the picture has the ad
+}
+
 TEST_F(AdLayerTest, ATapIsThePartItWentDownAndCameUpOn) {
   InterstitialAd ad("unit");
   journal.AttachCommon(ad);
