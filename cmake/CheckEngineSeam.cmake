@@ -59,9 +59,8 @@ if(_files_seen EQUAL 0)
   message(FATAL_ERROR "CheckEngineSeam: no source files found under ${ROOT}")
 endif()
 if(_findings)
-  list(LENGTH _findings _n)
   string(REPLACE ";" "\n  " _report "${_findings}")
-  message(FATAL_ERROR "Code outside platform/ reaches into the engine's inside (${_n} places); "
-    "use the public headers (see platform/README.md):\n  ${_report}")
+  message(FATAL_ERROR "Code outside platform/ reaches into the engine's inside; "
+    "use the public headers instead (see platform/README.md):\n  ${_report}")
 endif()
 message(STATUS "Engine seam kept: ${_files_seen} files outside platform/ use its public face only")
