@@ -24,6 +24,7 @@
 #include "platform/registry/ClassRegistry.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/SceneDirector.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/services/ads/AdLayer.h"
 #include "platform/services/ads/AdNetwork.h"
 #include "platform/services/capture/CaptureService.h"
@@ -133,15 +134,11 @@ int GameApp::Run() {
     // The quit dialog is closed as soon as it is up, so that the run keeps playing.
     monkey.SetDialogCloser([&engine] {
       bool closed = false;
-      engine.GetWorld().ForEachNode(
-          [&](platform::ObjectNode& n) {
-            for (auto& c : n.components)
-              if (auto* panel = dynamic_cast<ExitPanel*>(c.get()); panel && panel->isPanelIn) {
-                panel->ClosePanel();
-                closed = true;
-              }
-          },
-          true);
+      for (auto* panel : platform::SceneObject::FindObjectsOfType<ExitPanel>())
+        if (panel->isPanelIn) {
+          panel->ClosePanel();
+          closed = true;
+        }
       return closed;
     });
     auto c = monkey.Run(options_.monkey);

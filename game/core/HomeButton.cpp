@@ -1,17 +1,16 @@
 #include "game/core/HomeButton.h"
 
 #include "game/core/SwitchSceneCS.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/reflect/TypeBuilder.h"
-#include "platform/scene/World.h"
+#include "platform/scene/SceneObject.h"
 
 void HomeButton::Reflect(platform::TypeBuilder<HomeButton>& t) {
   t.Field("sceneName", &HomeButton::sceneName).Op("GoHome", &HomeButton::GoHome);
 }
 
 void HomeButton::GoHome() {
-  for (auto* s : platform::Engine::Current().GetWorld().FindAll<SwitchSceneCS>()) {
+  for (auto* s : platform::SceneObject::FindObjectsOfType<SwitchSceneCS>()) {
     if (!s->IsActiveAndEnabled()) continue;
     s->LoadLevel(sceneName);
     return;

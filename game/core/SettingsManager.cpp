@@ -1,12 +1,10 @@
 #include "game/core/SettingsManager.h"
 
 #include "game/core/AudioManager.h"
-#include "platform/core/Engine.h"
 #include "platform/media/Animator.h"
 #include "platform/media/AudioSource.h"
 #include "platform/reflect/TypeBuilder.h"
 #include "platform/scene/Transform.h"
-#include "platform/scene/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 
@@ -58,7 +56,7 @@ void SettingsManager::Update() {
 AudioManager* SettingsManager::FindPlayer() {
   // A scene that brings its own copy of the sound player loses it at the end of its first
   // frame; the first copy of the run (the oldest object) is the one that stays.
-  const auto players = platform::Engine::Current().GetWorld().FindAllWithTag("Player");
+  const auto players = SceneObject::FindGameObjectsWithTag("Player");
   const SceneObject* oldest = nullptr;
   for (const auto& p : players)
     if (p.GetComponent<AudioManager>() && (!oldest || p.Id() < oldest->Id())) oldest = &p;

@@ -14,7 +14,6 @@
 #include "platform/scene/Ref.h"
 #include "platform/scene/ResourceStore.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/scene/World.h"
 
 namespace Oskavel::Common {
 
@@ -136,7 +135,7 @@ class Singleton : public platform::Component {
     platform::Engine& engine = platform::Engine::Current();
 
     S* first = nullptr;
-    for (S* candidate : engine.GetWorld().FindAll<S>()) {
+    for (S* candidate : platform::SceneObject::FindObjectsOfType<S>()) {
       Singleton& c = *candidate;
       if (c.willDestroy || !c.Alive()) continue;
       if (!first)
@@ -217,7 +216,7 @@ class Singleton : public platform::Component {
     for (platform::SceneObject o = keeper.Object(); o; o = o.Parent())
       if (o == object) {
         duplicate.SetEnabled(false);
-        platform::Engine::Current().GetWorld().DestroyComponent(duplicate);
+        platform::SceneObject::Destroy(duplicate);
         return;
       }
     object.SetActive(false);

@@ -7,10 +7,11 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Screen.h"
-#include "platform/scene/ObjectNode.h"
 #include "platform/scene/SceneDirector.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
+#include "platform/scene/detail/Access.h"
+#include "platform/scene/detail/ObjectNode.h"
 
 namespace platform {
 
@@ -49,11 +50,11 @@ Vec2 Monkey::ObjectPoint() {
   Camera* cam = Camera::Main();
   if (!cam) return RandomPoint();
   std::vector<std::uint64_t> ids;
-  engine_.GetWorld().ForEachNode([&](ObjectNode& n) { ids.push_back(n.id); }, true);
+  engine_.GetWorld().ForEachNode([&](detail::ObjectNode& n) { ids.push_back(n.id); }, true);
   if (ids.empty()) return RandomPoint();
   auto node = engine_.GetWorld().NodeById(ids[static_cast<std::size_t>(Between(0, static_cast<int>(ids.size()) - 1))]);
   if (!node) return RandomPoint();
-  Vec3 s = cam->WorldToScreenPoint(SceneObject(node).GetTransform().position());
+  Vec3 s = cam->WorldToScreenPoint(detail::Access::Handle(node).GetTransform().position());
   Renderer::Viewport v;
   if (renderer_) v = renderer_->GameViewport();
   else v = {0, 0, static_cast<int>(Screen::Width()), static_cast<int>(Screen::Height())};

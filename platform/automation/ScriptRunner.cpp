@@ -21,6 +21,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/SceneDirector.h"
 #include "platform/scene/Transform.h"
+#include "platform/scene/detail/Access.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/ui/RectTransform.h"
 
@@ -43,7 +44,7 @@ class RuntimeContext : public ReadContext {
     if (!id.empty() && id[0] == '#') {
       auto n = e_.GetWorld().NodeById(
           static_cast<std::uint64_t>(WordNumber::WholeOrThrow(id.substr(1), 0, kMaxId, "object id")));
-      if (n) return SceneObject(n);
+      if (n) return detail::Access::Handle(n);
     }
     SceneObject o = find_(id);
     if (!o) throw FieldError("no object '" + id + "'");
@@ -75,17 +76,17 @@ SceneObject ScriptRunner::FindAny(const std::string& nameOrPath) {
   SceneObject o = engine_.GetWorld().Find(nameOrPath);
   if (o) return o;
   // Inactive objects too, so that "expect inactive" can name them.
-  std::shared_ptr<ObjectNode> hit;
+  std::shared_ptr<detail::ObjectNode> hit;
   bool isPath = nameOrPath.find('/') != std::string::npos;
   engine_.GetWorld().ForEachNode(
-      [&](ObjectNode& n) {
+      [&](detail::ObjectNode& n) {
         if (hit) return;
-        SceneObject so(engine_.GetWorld().NodeById(n.id));
+        SceneObject so = detail::Access::Handle(engine_.GetWorld().NodeById(n.id));
         if (isPath ? so.Path() == nameOrPath || so.Path().ends_with("/" + nameOrPath) : n.name == nameOrPath)
           hit = engine_.GetWorld().NodeById(n.id);
       },
       false);
-  return SceneObject(hit);
+  return detail::Access::Handle(hit);
 }
 
 namespace {
@@ -144,10 +145,10 @@ Component* ScriptRunner::ResolveComponent(const std::string& path) {
     Component* found = nullptr;
     for (bool activeOnly : {true, false}) {
       engine_.GetWorld().ForEachNode(
-          [&](ObjectNode& n) {
+          [&](detail::ObjectNode& n) {
             if (found) return;
             for (auto& comp : n.components)
-              if (comp->TypePtr() && comp->TypePtr()->IsA(type)) {
+              if (detail::Access::Type(*comp) && detail::Access::Type(*comp)->IsA(type)) {
                 found = comp.get();
                 return;
               }
@@ -501,7 +502,7 @@ void ScriptRunner::Execute(const std::string& raw) {
       else if (lit.is_string()) arg = lit.get<std::string>();
       else if (lit.is_object()) arg = ResolveObject(words[2]);
     }
-    World::Guard(*c, op.c_str(), [&] { c->CallOperation(op, arg); });
+    detail::World::Guard(*c, op.c_str(), [&] { c->CallOperation(op, arg); });
   } else if (cmd == "expect") {
     need(2, "expect ...");
     const std::string& what = words[1];

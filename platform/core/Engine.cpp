@@ -74,7 +74,7 @@ void Engine::Shutdown() {
   Engine* before = CurrentSlot();
   CurrentSlot() = this;
   world_.UnloadAllScenes();
-  for (auto& root : std::vector<std::shared_ptr<ObjectNode>>(world_.PersistentRoots())) world_.Destroy(*root);
+  for (auto& root : std::vector<std::shared_ptr<detail::ObjectNode>>(world_.PersistentRoots())) world_.Destroy(*root);
   world_.FlushDestroys();
   CurrentSlot() = before;
 }

@@ -11,7 +11,7 @@
 #include "platform/core/LocalClock.h"
 #include "platform/core/MainThreadQueue.h"
 #include "platform/core/RandomSource.h"
-#include "platform/scene/World.h"
+#include "platform/scene/detail/World.h"
 #include "platform/time/Scheduler.h"
 #include "platform/time/SequenceRunner.h"
 
@@ -34,7 +34,7 @@ class Engine {
   static Engine* CurrentOrNull();
 
   const EngineOptions& Options() const { return options_; }
-  World& GetWorld() { return world_; }
+  detail::World& GetWorld() { return world_; }
   SceneDirector& Scenes() { return *scenes_; }
   Scheduler& Calls() { return calls_; }
   SequenceRunner& Sequences() { return sequences_; }
@@ -90,7 +90,7 @@ class Engine {
 
   EngineOptions options_;
   Engine* previous_ = nullptr;
-  World world_;
+  detail::World world_;
   Scheduler calls_;
   SequenceRunner sequences_;
   RandomSource rng_;

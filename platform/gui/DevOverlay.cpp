@@ -9,8 +9,9 @@
 #include "platform/core/Log.h"
 #include "platform/reflect/TypeInfo.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/ObjectNode.h"
-#include "platform/scene/World.h"
+#include "platform/scene/detail/Access.h"
+#include "platform/scene/detail/ObjectNode.h"
+#include "platform/scene/detail/World.h"
 
 namespace platform {
 namespace {
@@ -40,9 +41,9 @@ void DevOverlay::Draw(std::vector<Rect>& claimed) {
     ImGui::Text("game time %.2f s  real %.2f s  scale %.2f", engine_.GameTime(), engine_.RealTime(),
                 static_cast<double>(engine_.TimeScale()));
 
-    World& world = engine_.GetWorld();
+    detail::World& world = engine_.GetWorld();
     if (ImGui::CollapsingHeader("Scenes", ImGuiTreeNodeFlags_DefaultOpen)) {
-      for (const LoadedScene& scene : world.Scenes()) {
+      for (const detail::LoadedScene& scene : world.Scenes()) {
         ImGui::PushID(scene.handle);
         const bool active = scene.handle == world.ActiveSceneHandle();
         if (ImGui::TreeNodeEx("scene", ImGuiTreeNodeFlags_DefaultOpen, "%s%s", scene.name.c_str(),
@@ -65,7 +66,7 @@ void DevOverlay::Draw(std::vector<Rect>& claimed) {
   ImGui::End();
 }
 
-void DevOverlay::DrawNode(const ObjectNode& node) {
+void DevOverlay::DrawNode(const detail::ObjectNode& node) {
   ImGui::PushID(static_cast<int>(node.id));
   ImGuiTreeNodeFlags flags = ImGuiTreeNodeFlags_OpenOnArrow | ImGuiTreeNodeFlags_SpanAvailWidth;
   if (node.children.empty()) flags |= ImGuiTreeNodeFlags_Leaf;
@@ -74,7 +75,7 @@ void DevOverlay::DrawNode(const ObjectNode& node) {
   if (!node.activeInHierarchy) ImGui::PushStyleColor(ImGuiCol_Text, ImGui::GetStyleColorVec4(ImGuiCol_TextDisabled));
   const bool open = ImGui::TreeNodeEx("node", flags, "[%s] %s", node.activeSelf ? "x" : " ", node.name.c_str());
   if (!node.activeInHierarchy) ImGui::PopStyleColor();
-  if (ImGui::IsItemClicked() && node.world) selected_ = SceneObject(node.world->NodeById(node.id));
+  if (ImGui::IsItemClicked() && node.world) selected_ = detail::Access::Handle(node.world->NodeById(node.id));
   if (open) {
     for (const auto& child : node.children) DrawNode(*child);
     ImGui::TreePop();
@@ -91,7 +92,7 @@ void DevOverlay::DrawSelected() {
   int index = 0;
   for (Component* c : selected_.AllComponents()) {
     ImGui::PushID(index++);
-    const TypeInfo* type = c->TypePtr();
+    const TypeInfo* type = detail::Access::Type(*c);
     const std::string name = type ? type->Name() : std::string("(unregistered component)");
     if (ImGui::TreeNodeEx("component", ImGuiTreeNodeFlags_DefaultOpen, "%s%s", name.c_str(),
                           c->IsEnabled() ? "" : "  (disabled)")) {

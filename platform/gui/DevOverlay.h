@@ -7,7 +7,9 @@
 namespace platform {
 
 class Engine;
+namespace detail {
 struct ObjectNode;
+}
 
 // The developer overlay (F1; off at start): frame time, the scene tree with every
 // object's active flag (loaded scenes, then the persistent root), the selected object's
@@ -29,7 +31,7 @@ class DevOverlay {
   void Draw(std::vector<Rect>& claimed);
 
  private:
-  void DrawNode(const ObjectNode& node);
+  void DrawNode(const detail::ObjectNode& node);
   void DrawSelected();
   void DrawLog();
 

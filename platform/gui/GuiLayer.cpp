@@ -10,7 +10,7 @@
 #include "platform/gui/GuiPanel.h"
 #include "platform/input/EventSystem.h"
 #include "platform/render/Renderer.h"
-#include "platform/scene/World.h"
+#include "platform/scene/detail/World.h"
 
 namespace platform {
 namespace {
@@ -185,7 +185,7 @@ void GuiLayer::Pass() {
                   static_cast<float>(v.h));
   for (GuiPanel* p : components) {
     auto* c = dynamic_cast<Component*>(p);
-    if (c->Alive()) World::Guard(*c, "OnGui", [&] { p->OnGui(*gui_); });
+    if (c->Alive()) detail::World::Guard(*c, "OnGui", [&] { p->OnGui(*gui_); });
   }
   for (std::size_t i = 0; i < panels_.size(); ++i) {
     auto draw = panels_[i].draw;  // a panel may add or remove panels

@@ -5,7 +5,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Screen.h"
-#include "platform/scene/World.h"
+#include "platform/scene/detail/World.h"
 
 namespace platform {
 
@@ -89,7 +89,7 @@ void EventSystem::Send(PointerEventKind kind, SceneObject target, const RawPoint
   for (auto* c : target.AllComponents()) {
     auto* h = dynamic_cast<PointerHandler*>(c);
     if (!h || !c->IsEnabled() || !c->Alive() || !h->HandlesPointer(kind)) continue;
-    World::Guard(*c, PointerEventName(kind), [&] { h->OnPointer(e); });
+    detail::World::Guard(*c, PointerEventName(kind), [&] { h->OnPointer(e); });
     if (!target) break;
   }
 }

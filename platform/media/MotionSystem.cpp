@@ -5,7 +5,7 @@
 #include "platform/core/Engine.h"
 #include "platform/media/Animator.h"
 #include "platform/media/ParticleSystem.h"
-#include "platform/scene/World.h"
+#include "platform/scene/detail/World.h"
 
 namespace platform {
 
@@ -52,14 +52,14 @@ void MotionSystem::Step() {
     auto c = m.owner.lock();
     if (!c || !c->IsActiveAndEnabled()) continue;
     if (std::none_of(animators_.begin(), animators_.end(), [&](const Member& x) { return x.raw == m.raw; })) continue;
-    World::Guard(*c, "animation", [&] { static_cast<Animator&>(*c).Advance(dt); });
+    detail::World::Guard(*c, "animation", [&] { static_cast<Animator&>(*c).Advance(dt); });
   }
 
   auto particles = particles_;
   for (const auto& m : particles) {
     auto c = m.owner.lock();
     if (!c || !c->IsActiveAndEnabled()) continue;
-    World::Guard(*c, "particles", [&] { static_cast<ParticleSystem&>(*c).Advance(dt, frame); });
+    detail::World::Guard(*c, "particles", [&] { static_cast<ParticleSystem&>(*c).Advance(dt, frame); });
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/media/Easing.h"
 #include "platform/scene/Transform.h"
+#include "platform/scene/detail/Access.h"
 
 namespace platform {
 namespace {
@@ -16,7 +17,7 @@ constexpr double kTimeEpsilon = 1e-6;
 }  // namespace
 
 TweenHandle TweenEngine::Start(const SceneObject& object, Request request, long long frame) {
-  std::shared_ptr<ObjectNode> node = object.Node();
+  std::shared_ptr<detail::ObjectNode> node = detail::Access::Node(object);
   if (!node || node->destroyed) throw MissingObjectError("cannot tween an object that no longer exists");
   auto& kinds = byObject_[node->id];
   auto kindIndex = static_cast<std::size_t>(request.kind);

@@ -11,7 +11,7 @@
 #include "platform/media/TweenCompletion.h"
 #include "platform/media/TweenHandle.h"
 #include "platform/media/TweenKind.h"
-#include "platform/scene/ObjectNode.h"
+#include "platform/scene/detail/ObjectNode.h"
 
 namespace platform {
 
@@ -48,8 +48,8 @@ class TweenEngine {
 
  private:
   struct Tween {
-    std::weak_ptr<ObjectNode> node;
-    ObjectNode* raw = nullptr;        // valid while node has not expired
+    std::weak_ptr<detail::ObjectNode> node;
+    detail::ObjectNode* raw = nullptr;        // valid while node has not expired
     Transform* transform = nullptr;   // valid while raw is not destroyed
     std::uint64_t serial = 0;
     std::uint64_t objectId = 0;

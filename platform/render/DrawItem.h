@@ -9,13 +9,15 @@
 namespace platform {
 
 class Component;
+namespace detail {
 struct ObjectNode;
+}
 
 // One thing to draw (or to touch) this frame, in world space, with its sort key.
 struct DrawItem {
   enum class Kind { Sprite, Image, Text, Collider, Particle, Picture };
   Kind kind = Kind::Sprite;
-  const ObjectNode* node = nullptr;
+  const detail::ObjectNode* node = nullptr;
   Component* component = nullptr;
   std::array<Vec3, 4> corners;  // bottom left, bottom right, top right, top left
   Sprite sprite;

@@ -5,6 +5,7 @@
 #include <typeinfo>
 #include <unordered_map>
 
+#include "platform/core/Engine.h"
 #include "platform/math/Quaternion.h"
 #include "platform/media/ParticleSystem.h"
 #include "platform/render/BoxCollider2D.h"
@@ -12,7 +13,8 @@
 #include "platform/render/PixelPicture.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Transform.h"
-#include "platform/scene/World.h"
+#include "platform/scene/detail/Access.h"
+#include "platform/scene/detail/World.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -90,7 +92,7 @@ class Collector {
     camZ_ = cam ? cam->GetTransform().position().z : -10.0f;
   }
 
-  void Visit(const ObjectNode& n, State s) {
+  void Visit(const detail::ObjectNode& n, State s) {
     if (!n.activeInHierarchy) return;
     std::size_t tree = ++counter_;
     const Transform& tr = static_cast<const Transform&>(*n.components[0]);
@@ -207,7 +209,7 @@ class Collector {
 
  private:
   template <class T>
-  static Component* FindOn(const ObjectNode& n) {
+  static Component* FindOn(const detail::ObjectNode& n) {
     for (const auto& c : n.components)
       if (dynamic_cast<T*>(c.get())) return c.get();
     return nullptr;
@@ -224,7 +226,7 @@ class Collector {
                  t.Apply({lo.x, hi.y, 0})};
   }
 
-  DrawItem Ui(const ObjectNode& n, const Affine& t, const RectTransform* rect, const State& s, std::size_t tree,
+  DrawItem Ui(const detail::ObjectNode& n, const Affine& t, const RectTransform* rect, const State& s, std::size_t tree,
               DrawItem::Kind kind) {
     DrawItem d;
     d.kind = kind;
@@ -267,7 +269,7 @@ class Collector {
   }
 
   // A button that cannot be pressed is shown dimmed.
-  static void Dim(const ObjectNode& n, DrawItem& d) {
+  static void Dim(const detail::ObjectNode& n, DrawItem& d) {
     for (const auto& c : n.components)
       if (auto* sel = dynamic_cast<Selectable*>(c.get()); sel && sel->IsEnabled() && !sel->IsInteractable()) {
         d.color.r *= 0.78f;
@@ -302,7 +304,7 @@ int DrawList::LayerIndex(const std::string& name) {
 void DrawList::AddSource(Source source) { Sources().push_back(std::move(source)); }
 void DrawList::ClearSources() { Sources().clear(); }
 
-std::vector<DrawItem> DrawList::Build(const World& world, const Camera* camera) {
+std::vector<DrawItem> DrawList::Build(const detail::World& world, const Camera* camera) {
   std::vector<DrawItem> items;
   Collector c(camera, items);
   for (const auto& s : world.Scenes())
@@ -334,12 +336,14 @@ bool DrawList::Inside(const DrawItem& d, const Vec3& p) {
   return sign != 0;
 }
 
+std::vector<DrawItem> DrawList::Build(const Camera* camera) { return Build(Engine::Current().GetWorld(), camera); }
+
 SceneObject DrawList::HitTest(const std::vector<DrawItem>& items, const Vec3& world) {
   for (auto it = items.rbegin(); it != items.rend(); ++it) {
     if (!it->touchTarget || it->blocked || !it->node) continue;
     if (!Inside(*it, world)) continue;
     auto n = it->node->world ? it->node->world->NodeById(it->node->id) : nullptr;
-    if (n) return SceneObject(n);
+    if (n) return detail::Access::Handle(n);
   }
   return {};
 }

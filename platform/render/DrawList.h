@@ -8,7 +8,9 @@
 
 namespace platform {
 
+namespace detail {
 class World;
+}
 class Camera;
 
 // What the frame shows, in drawing order: sorting layer, then order in layer, then
@@ -20,7 +22,9 @@ class DrawList {
   // Extra items from engine parts that draw (particles); called during Build.
   using Source = std::function<void(std::vector<DrawItem>&, const Camera*)>;
 
-  static std::vector<DrawItem> Build(const World& world, const Camera* camera);
+  static std::vector<DrawItem> Build(const detail::World& world, const Camera* camera);
+  // The current engine's scenes.
+  static std::vector<DrawItem> Build(const Camera* camera);
   static SceneObject HitTest(const std::vector<DrawItem>& items, const Vec3& world);
   // "Background" < "Default" < "Foreground" < "Particle"; an unknown name is "Default".
   static int LayerIndex(const std::string& name);

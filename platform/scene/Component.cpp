@@ -4,10 +4,12 @@
 #include "platform/core/Log.h"
 #include "platform/reflect/TypeInfo.h"
 #include "platform/scene/Transform.h"
+#include "platform/scene/detail/Access.h"
+#include "platform/scene/detail/World.h"
 
 namespace platform {
 
-SceneObject Component::Object() const { return SceneObject(node_.lock()); }
+SceneObject Component::Object() const { return detail::Access::Handle(node_.lock()); }
 
 Transform& Component::GetTransform() const {
   auto n = node_.lock();

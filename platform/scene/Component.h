@@ -5,12 +5,16 @@
 
 #include "platform/reflect/Arg.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/detail/ComponentState.h"
 #include "platform/time/Sequence.h"
 
 namespace platform {
 
 class Transform;
 class TypeInfo;
+namespace detail {
+struct Access;
+}
 
 // Identifies one running sequence of a component.
 struct SequenceHandle {
@@ -82,28 +86,14 @@ class Component : public std::enable_shared_from_this<Component> {
   // scene loader writes them to the log when it builds the component.
   virtual void CollectUnansweredCalls(std::vector<std::string>& out) const { (void)out; }
 
-  // Engine use.
-  struct State {
-    bool awoken = false;
-    bool started = false;
-    bool enableNotified = false;  // OnEnable ran and OnDisable has not
-    bool startQueued = false;
-    std::size_t liveIndex = 0;    // position in the world's update list
-  };
-  State& LifecycleState() { return state_; }
-  void Bind(const std::shared_ptr<ObjectNode>& node, const TypeInfo* type) {
-    node_ = node;
-    type_ = type;
-  }
-  void MarkDestroyed() { destroyed_ = true; }
-  const TypeInfo* TypePtr() const { return type_; }
-
  private:
-  std::weak_ptr<ObjectNode> node_;
+  friend struct detail::Access;
+
+  std::weak_ptr<detail::ObjectNode> node_;
   const TypeInfo* type_ = nullptr;
   bool enabled_ = true;
   bool destroyed_ = false;
-  State state_;
+  detail::ComponentState state_;
 };
 
 }  // namespace platform

@@ -5,8 +5,8 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "platform/scene/SceneBuilder.h"
 #include "platform/scene/SceneError.h"
+#include "platform/scene/detail/SceneBuilder.h"
 
 namespace platform {
 
@@ -97,15 +97,15 @@ std::shared_ptr<AsyncOperation> SceneDirector::LoadAsync(int buildIndex, LoadSce
 
 bool SceneDirector::Activate(const std::string& name, const std::string& file, const Json* parsed,
                              LoadSceneMode mode, std::string* error) {
-  World& w = engine_.GetWorld();
-  std::vector<std::shared_ptr<ObjectNode>> roots;
+  detail::World& w = engine_.GetWorld();
+  std::vector<std::shared_ptr<detail::ObjectNode>> roots;
   try {
     Json read;
     if (!parsed) {
-      read = SceneBuilder::ReadFile(file);
+      read = detail::SceneBuilder::ReadFile(file);
       parsed = &read;
     }
-    roots = SceneBuilder::BuildStaged(engine_, *parsed, file);
+    roots = detail::SceneBuilder::BuildStaged(engine_, *parsed, file);
   } catch (const SceneError& e) {
     Log::Write(std::string("Scene '") + name + "' not loaded: " + e.what());
     if (error) *error = e.what();
@@ -137,7 +137,7 @@ void SceneDirector::ProcessPending() {
     if (r.op && !r.parsed) {
       // First frame of an asynchronous load: read and check the file, finish later.
       try {
-        r.parsed = SceneBuilder::ReadFile(file);
+        r.parsed = detail::SceneBuilder::ReadFile(file);
         r.op->progress = 0.9f;
         if (parsedListener_) parsedListener_(*r.parsed);
         keep.push_back(std::move(r));
@@ -164,7 +164,7 @@ void SceneDirector::ProcessPending() {
 }
 
 SceneInfo SceneDirector::Active() const {
-  const LoadedScene* s = engine_.GetWorld().ActiveScene();
+  const detail::LoadedScene* s = engine_.GetWorld().ActiveScene();
   if (!s) return {};
   return {s->name, s->buildIndex, s->handle};
 }

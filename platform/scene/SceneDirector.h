@@ -8,7 +8,6 @@
 #include "platform/core/Json.h"
 #include "platform/scene/AsyncOperation.h"
 #include "platform/scene/LoadSceneMode.h"
-#include "platform/scene/ObjectNode.h"
 #include "platform/scene/SceneInfo.h"
 
 namespace platform {

@@ -4,11 +4,19 @@
 #include "platform/reflect/TypeInfo.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/SceneBuilder.h"
 #include "platform/scene/Transform.h"
-#include "platform/scene/World.h"
+#include "platform/scene/detail/Access.h"
+#include "platform/scene/detail/SceneBuilder.h"
+#include "platform/scene/detail/World.h"
 
 namespace platform {
+
+using detail::Access;
+using detail::ObjectNode;
+using detail::SceneBuilder;
+using detail::World;
+
+SceneObject::SceneObject(const std::shared_ptr<ObjectNode>& node) : node_(node) {}
 
 std::shared_ptr<ObjectNode> SceneObject::Node() const {
   auto n = node_.lock();
@@ -82,7 +90,7 @@ SceneObject SceneObject::Child(int index) const {
 
 std::vector<SceneObject> SceneObject::Children() const {
   std::vector<SceneObject> out;
-  for (const auto& c : Checked().children) out.emplace_back(c);
+  for (const auto& c : Checked().children) out.push_back(SceneObject(c));
   return out;
 }
 
@@ -135,7 +143,7 @@ void SceneObject::SetParent(const SceneObject& parent, bool worldPositionStays) 
 
 Component* SceneObject::GetComponent(const std::string& typeName) const {
   for (const auto& c : Checked().components)
-    if (c->TypePtr() && c->TypePtr()->IsA(typeName)) return c.get();
+    if (Access::Type(*c) && Access::Type(*c)->IsA(typeName)) return c.get();
   return nullptr;
 }
 
@@ -188,6 +196,18 @@ Component* SceneObject::AddComponentOfType(std::shared_ptr<Component> component,
 void SceneObject::Destroy(const SceneObject& object, float delay) {
   auto n = object.Node();
   if (n && n->world) n->world->Destroy(*n, delay);
+}
+
+void SceneObject::Destroy(Component& component) {
+  Engine::Current().GetWorld().DestroyComponent(component);
+}
+
+void SceneObject::ForEachComponent(const std::function<void(Component&)>& fn, bool includeInactive) {
+  Engine::Current().GetWorld().ForEachNode(
+      [&](ObjectNode& n) {
+        for (const auto& c : n.components) fn(*c);
+      },
+      !includeInactive);
 }
 
 void SceneObject::DontDestroyOnLoad(const SceneObject& object) {

@@ -1,12 +1,13 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/reflect/Arg.h"
 #include "platform/scene/MissingObjectError.h"
-#include "platform/scene/ObjectNode.h"
+#include "platform/scene/detail/ObjectNode.h"
 
 namespace platform {
 
@@ -16,6 +17,9 @@ class TypeInfo;
 class Prefab;
 template <class T>
 const TypeInfo& TypeInfoOf();  // TypeRegistry.h
+namespace detail {
+struct Access;
+}
 
 // A nullable handle to an object of the running scene. A destroyed object's handles
 // read as absent; using an absent handle throws MissingObjectError (which the engine
@@ -23,7 +27,6 @@ const TypeInfo& TypeInfoOf();  // TypeRegistry.h
 class SceneObject {
  public:
   SceneObject() = default;
-  explicit SceneObject(const std::shared_ptr<ObjectNode>& node) : node_(node) {}
 
   bool Exists() const;
   explicit operator bool() const { return Exists(); }
@@ -89,6 +92,10 @@ class SceneObject {
   static SceneObject Find(const std::string& nameOrPath);
   static SceneObject FindWithTag(const std::string& tag);
   static std::vector<SceneObject> FindGameObjectsWithTag(const std::string& tag);
+  // The components of type T in the loaded scenes, then the persistent objects, in tree
+  // order; objects that are switched off count only with includeInactive.
+  template <class T>
+  static std::vector<T*> FindObjectsOfType(bool includeInactive = false);
   // A new empty object in the active scene (under parent when given); it wakes at once.
   static SceneObject Create(const std::string& name, const SceneObject& parent = {});
   // A copy with components, field values and children; the copy wakes at once.
@@ -97,15 +104,32 @@ class SceneObject {
   static SceneObject Instantiate(const Prefab& prefab, const SceneObject& parent = {});
   // Takes effect at the end of the frame (or after `delay` seconds of game time).
   static void Destroy(const SceneObject& object, float delay = 0);
+  // Removes one component at the end of the frame (OnDisable, OnDestroy); its object
+  // stays. A Transform goes only with its object.
+  static void Destroy(Component& component);
   // The object's root moves to the persistent root and survives scene loads.
   static void DontDestroyOnLoad(const SceneObject& object);
 
-  std::shared_ptr<ObjectNode> Node() const;  // the live node, or null
-  ObjectNode& Checked() const;               // the live node, or MissingObjectError
-
  private:
-  std::weak_ptr<ObjectNode> node_;
+  friend struct detail::Access;
+  explicit SceneObject(const std::shared_ptr<detail::ObjectNode>& node);
+  std::shared_ptr<detail::ObjectNode> Node() const;  // the live node, or null
+  detail::ObjectNode& Checked() const;               // the live node, or MissingObjectError
+  static void ForEachComponent(const std::function<void(Component&)>& fn, bool includeInactive);
+
+  std::weak_ptr<detail::ObjectNode> node_;
 };
+
+template <class T>
+std::vector<T*> SceneObject::FindObjectsOfType(bool includeInactive) {
+  std::vector<T*> out;
+  ForEachComponent(
+      [&](Component& c) {
+        if (auto* t = dynamic_cast<T*>(&c)) out.push_back(t);
+      },
+      includeInactive);
+  return out;
+}
 
 template <class T>
 T* SceneObject::GetComponent() const {
@@ -124,7 +148,7 @@ std::vector<T*> SceneObject::GetComponents() const {
 
 template <class T>
 T* SceneObject::GetComponentInChildren(bool includeInactive) const {
-  ObjectNode& n = Checked();
+  detail::ObjectNode& n = Checked();
   if (!includeInactive && !n.activeInHierarchy) return nullptr;
   for (const auto& c : n.components)
     if (auto* t = dynamic_cast<T*>(c.get())) return t;
@@ -136,7 +160,7 @@ T* SceneObject::GetComponentInChildren(bool includeInactive) const {
 template <class T>
 std::vector<T*> SceneObject::GetComponentsInChildren(bool includeInactive) const {
   std::vector<T*> out;
-  ObjectNode& n = Checked();
+  detail::ObjectNode& n = Checked();
   if (!includeInactive && !n.activeInHierarchy) return out;
   for (const auto& c : n.components)
     if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/reflect/TypeBuilder.h"
+#include "platform/scene/detail/Access.h"
 
 namespace platform {
 
@@ -16,7 +17,7 @@ void Transform::Reflect(TypeBuilder<Transform>& t) {
 }
 
 Transform* Transform::parent() const {
-  auto node = Object().Node();
+  auto node = detail::Access::Node(Object());
   if (!node) return nullptr;
   auto p = node->parent.lock();
   if (!p || p->components.empty()) return nullptr;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/scene/Component.h"
-#include "platform/scene/World.h"
+#include "platform/scene/detail/World.h"
 
 namespace platform {
 
@@ -52,7 +52,7 @@ void Scheduler::RunDue(double now, long long frame) {
     } else {
       it->cancelled = true;
     }
-    World::Guard(*owner, op.c_str(), [&] { owner->CallOperation(op); });
+    detail::World::Guard(*owner, op.c_str(), [&] { owner->CallOperation(op); });
   }
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/scene/Component.h"
-#include "platform/scene/World.h"
+#include "platform/scene/detail/World.h"
 
 namespace platform {
 
@@ -50,7 +50,7 @@ void SequenceRunner::RunDue(long long frame) {
       if (!e->sequence.Advance()) e->stopped = true;
     } catch (const std::exception& ex) {
       e->stopped = true;
-      World::Report(*owner, "sequence", ex.what());
+      detail::World::Report(*owner, "sequence", ex.what());
     }
   }
   entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const auto& e) { return e->stopped; }),

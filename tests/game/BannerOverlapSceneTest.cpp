@@ -8,6 +8,7 @@
 #include "platform/input/PointerHandler.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DrawList.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/services/ads/BannerOverlap.h"
 #include "tests/support/GameEngine.h"
 
@@ -34,11 +35,11 @@ TEST_P(BannerOverlapSceneTest, NothingTouchableLiesUnderItsBanner) {
     ASSERT_TRUE(game->Scenes().LoadNow(GetParam()));
     game->RunFrames(2);
     const BannerActivate* banner = nullptr;
-    for (auto* b : game->GetWorld().FindAll<BannerActivate>())
+    for (auto* b : platform::SceneObject::FindObjectsOfType<BannerActivate>())
       if (b->AdShow) banner = b;
     if (!banner) GTEST_SKIP() << "no banner in this scene";
     // Buttons that a scene shows later (the next button after a pick) count too.
-    for (auto* c : game->GetWorld().FindAll<platform::Component>(true))
+    for (auto* c : platform::SceneObject::FindObjectsOfType<platform::Component>(true))
       if (dynamic_cast<platform::PointerHandler*>(c)) c->Object().SetActive(true);
     game->RunFrames(90);
     platform::Camera* cam = platform::Camera::Main();
@@ -46,7 +47,7 @@ TEST_P(BannerOverlapSceneTest, NothingTouchableLiesUnderItsBanner) {
     const auto edge = banner->position == BannerPosition::Bottom ? platform::ads::AdPosition::Bottom
                                                                  : platform::ads::AdPosition::Top;
     const platform::Rect area = platform::ads::BannerOverlap::SmartBannerPixels(edge, cam->ScreenWidth(), cam->ScreenHeight());
-    for (const auto& o : platform::ads::BannerOverlap::Under(platform::DrawList::Build(game->GetWorld(), cam), *cam, area))
+    for (const auto& o : platform::ads::BannerOverlap::Under(platform::DrawList::Build(cam), *cam, area))
       ADD_FAILURE() << shape.name << ": '" << o.Path() << "' lies under the banner";
   }
 }

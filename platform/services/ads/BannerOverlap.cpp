@@ -4,7 +4,8 @@
 
 #include "platform/input/PointerHandler.h"
 #include "platform/render/Camera.h"
-#include "platform/scene/World.h"
+#include "platform/scene/detail/Access.h"
+#include "platform/scene/detail/World.h"
 #include "platform/services/ads/AdScreen.h"
 
 namespace platform::ads {
@@ -42,7 +43,7 @@ bool Overlaps(const Rect& a, const Rect& b) {
 SceneObject ObjectOf(const DrawItem& item) {
   if (!item.node || !item.node->world) return {};
   auto n = item.node->world->NodeById(item.node->id);
-  return n ? SceneObject(n) : SceneObject();
+  return detail::Access::Handle(n);
 }
 
 bool Answers(SceneObject o) {

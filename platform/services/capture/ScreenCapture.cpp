@@ -2,7 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/reflect/TypeBuilder.h"
-#include "platform/scene/World.h"
+#include "platform/scene/detail/World.h"
 #include "platform/services/capture/CaptureService.h"
 
 namespace platform {
@@ -26,7 +26,7 @@ void ScreenCapture::CaptureScreen(std::function<void(const CaptureResult&)> done
     if (alive && alive->Alive()) {
       alive->last_ = r;
       ++alive->captures_;
-      World::Guard(*alive, r.ok ? "onSaved" : "onFailed", [&] {
+      detail::World::Guard(*alive, r.ok ? "onSaved" : "onFailed", [&] {
         if (r.ok) alive->onSaved.Invoke(Arg(r.file.string()));
         else alive->onFailed.Invoke(Arg(r.error));
       });

@@ -4,6 +4,7 @@
 
 #include "game/core/CommonManager.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/Transform.h"
 #include "tests/support/GameEngine.h"
 
 using platform::SceneObject;
@@ -18,7 +19,7 @@ namespace {
 
 int ActiveDialogs(testing_support::GameEngine& game) {
   int n = 0;
-  game->GetWorld().ForEachNode([&](platform::ObjectNode& o) { n += o.name == "QuitDialog"; }, true);
+  for (auto* t : platform::SceneObject::FindObjectsOfType<platform::Transform>()) n += t->Object().Name() == "QuitDialog";
   return n;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/Transform.h"
 #include "tests/kit/common/KitJournal.h"
 #include "tests/kit/common/SpiedKit.h"
 #include "tests/support/TestEngine.h"
@@ -22,10 +23,10 @@ using platform::SceneManager;
 using platform::SceneObject;
 using Strings = std::vector<std::string>;
 
-int SessionObjects(platform::Engine& engine) {
+int SessionObjects() {
   int count = 0;
-  engine.GetWorld().ForEachNode([&](platform::ObjectNode& node) { count += node.name == "AnalyticsBehaviourSession"; },
-                                false);
+  for (auto* t : platform::SceneObject::FindObjectsOfType<platform::Transform>(true))
+    count += t->Object().Name() == "AnalyticsBehaviourSession";
   return count;
 }
 
@@ -51,7 +52,7 @@ class AnalyticsBehaviourSessionTest : public ::testing::Test {
 
 TEST_F(AnalyticsBehaviourSessionTest, OneSessionOpensOnTheFirstFrameSurvivesLoadsAndClosesAtTheEnd) {
   OskavelManager::AnalyticsHandler();
-  EXPECT_EQ(SessionObjects(*engine), 1);
+  EXPECT_EQ(SessionObjects(), 1);
   KitJournal().clear();
 
   engine->Step();
@@ -63,7 +64,7 @@ TEST_F(AnalyticsBehaviourSessionTest, OneSessionOpensOnTheFirstFrameSurvivesLoad
     ASSERT_EQ(SceneManager::GetActiveScene().name, scene);
     EXPECT_TRUE(SceneObject::Find("AnalyticsBehaviourSession")) << scene;
   }
-  EXPECT_EQ(SessionObjects(*engine), 1);
+  EXPECT_EQ(SessionObjects(), 1);
   EXPECT_EQ(KitJournal(), Strings{"StartSession"});
 
   engine->Shutdown();

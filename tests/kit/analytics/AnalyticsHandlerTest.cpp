@@ -10,6 +10,7 @@
 #include "kit/analytics/AnalyticsBehaviourSession.h"
 #include "kit/common/ArgumentNullError.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/Transform.h"
 #include "tests/kit/analytics/JournalAnalyticsService.h"
 #include "tests/kit/common/KitJournal.h"
 #include "tests/support/TestEngine.h"
@@ -21,10 +22,10 @@ using Oskavel::Analytics::Api::AnalyticsHandler;
 using kit_test::JournalAnalyticsService;
 using kit_test::KitJournal;
 
-int SessionObjects(platform::Engine& engine) {
+int SessionObjects() {
   int count = 0;
-  engine.GetWorld().ForEachNode([&](platform::ObjectNode& node) { count += node.name == "AnalyticsBehaviourSession"; },
-                                false);
+  for (auto* t : platform::SceneObject::FindObjectsOfType<platform::Transform>(true))
+    count += t->Object().Name() == "AnalyticsBehaviourSession";
   return count;
 }
 
@@ -66,7 +67,7 @@ TEST_F(AnalyticsHandlerTest, ForwardsEveryReportUnchanged) {
 TEST_F(AnalyticsHandlerTest, CreatesOneSessionObjectThatHasNotStartedTheSession) {
   AnalyticsHandler handler(service);
 
-  EXPECT_EQ(SessionObjects(*engine), 1);
+  EXPECT_EQ(SessionObjects(), 1);
   auto object = platform::SceneObject::Find("AnalyticsBehaviourSession");
   ASSERT_TRUE(object);
   EXPECT_TRUE(object.GetComponent<AnalyticsBehaviourSession>());
@@ -75,7 +76,7 @@ TEST_F(AnalyticsHandlerTest, CreatesOneSessionObjectThatHasNotStartedTheSession)
 
 TEST_F(AnalyticsHandlerTest, WithoutAServiceNothingIsCreated) {
   EXPECT_THROW(AnalyticsHandler(nullptr), Oskavel::Common::ArgumentNullError);
-  EXPECT_EQ(SessionObjects(*engine), 0);
+  EXPECT_EQ(SessionObjects(), 0);
 }
 
 }  // namespace

@@ -18,6 +18,8 @@
 #include "kit/scenes/SceneLoader.h"
 #include "platform/core/Log.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Transform.h"
 #include "tests/kit/common/KitJournal.h"
 #include "tests/kit/common/SpiedKit.h"
 #include "tests/kit/scenes/JournalLoadingScreen.h"
@@ -29,9 +31,9 @@ using Oskavel::OskavelManager;
 using kit_test::KitJournal;
 using Strings = std::vector<std::string>;
 
-int ObjectsNamed(platform::Engine& engine, const std::string& name) {
+int ObjectsNamed(const std::string& name) {
   int count = 0;
-  engine.GetWorld().ForEachNode([&](platform::ObjectNode& node) { count += node.name == name; }, false);
+  for (auto* t : platform::SceneObject::FindObjectsOfType<platform::Transform>(true)) count += t->Object().Name() == name;
   return count;
 }
 
@@ -72,7 +74,7 @@ TEST_F(OskavelManagerTest, TheFirstReadOfAnyFieldFillsAllFourOnce) {
     }
     // One start-up: the switch went to the services once, and one session object.
     EXPECT_EQ(KitJournal(), (Strings{"local SetEnabledState true", "remote SetEnabledState true"})) << row.field;
-    EXPECT_EQ(ObjectsNamed(*run, "AnalyticsBehaviourSession"), 1) << row.field;
+    EXPECT_EQ(ObjectsNamed("AnalyticsBehaviourSession"), 1) << row.field;
   }
 }
 
@@ -135,12 +137,12 @@ TEST_F(OskavelManagerTest, AFailedStartUpReachesEveryReaderAndIsNotRepeated) {
   EXPECT_THROW(OskavelManager::LoadingScreenHandler(), Oskavel::Common::DuplicateKeyError);
   EXPECT_THROW(OskavelManager::Advertisement(), Oskavel::Common::DuplicateKeyError);
   EXPECT_THROW(OskavelManager::AnalyticsHandler(), Oskavel::Common::DuplicateKeyError);
-  EXPECT_EQ(ObjectsNamed(*engine, "AnalyticsBehaviourSession"), 1);
+  EXPECT_EQ(ObjectsNamed("AnalyticsBehaviourSession"), 1);
 
   // The session object's first frame reads the manager too; the engine logs the error.
   engine->Step();
   EXPECT_TRUE(platform::Log::Contains("Error in AnalyticsBehaviourSession.Start"));
-  EXPECT_EQ(ObjectsNamed(*engine, "AnalyticsBehaviourSession"), 1);
+  EXPECT_EQ(ObjectsNamed("AnalyticsBehaviourSession"), 1);
 }
 
 class ReadsTheManager : public kit_test::JournalAnalyticsService {

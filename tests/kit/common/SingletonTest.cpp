@@ -192,7 +192,7 @@ static_assert(!CanAskFor<NotASingleton>);
 
 template <class T>
 std::vector<T*> AllOf() {
-  return platform::Engine::Current().GetWorld().FindAll<T>(true);
+  return platform::SceneObject::FindObjectsOfType<T>(true);
 }
 
 bool JournalHas(const std::string& prefix) {

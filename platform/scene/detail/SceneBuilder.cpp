@@ -1,4 +1,4 @@
-#include "platform/scene/SceneBuilder.h"
+#include "platform/scene/detail/SceneBuilder.h"
 
 #include <fstream>
 #include <map>
@@ -13,8 +13,10 @@
 #include "platform/scene/ResourceStore.h"
 #include "platform/scene/SceneError.h"
 #include "platform/scene/Transform.h"
+#include "platform/scene/detail/Access.h"
+#include "platform/scene/detail/World.h"
 
-namespace platform {
+namespace platform::detail {
 namespace {
 
 // Deeper than any real scene; keeps a runaway file from exhausting the stack.
@@ -78,16 +80,16 @@ class Builder : public ReadContext {
   }
 
   SceneObject ResolveObject(const std::string& id) override {
-    if (auto it = ids_.find(id); it != ids_.end()) return SceneObject(it->second);
+    if (auto it = ids_.find(id); it != ids_.end()) return Access::Handle(it->second);
     if (!id.empty() && id[0] == '#') {
       auto number = WordNumber::Whole(id.substr(1), 0, std::numeric_limits<long long>::max(), "");
       if (!number) throw FieldError("bad object reference '" + id + "': expected '#' and an object number");
       auto n = world_.NodeById(static_cast<std::uint64_t>(*number));
-      if (n) return SceneObject(n);
+      if (n) return Access::Handle(n);
     }
     throw FieldError("dangling reference '" + id + "'");
   }
-  SceneObject Self() override { return SceneObject(current_); }
+  SceneObject Self() override { return Access::Handle(current_); }
   Sprite LoadSprite(const std::string& name) override {
     Sprite s = engine_.Assets().FindSprite(name);
     if (!s) throw FieldError("missing sprite '" + name + "'");
@@ -305,7 +307,7 @@ class Builder : public ReadContext {
 void AttachBuilt(Engine& engine, const std::shared_ptr<ObjectNode>& root, const SceneObject& parent) {
   World& w = engine.GetWorld();
   if (parent) {
-    w.AttachUnder(root, parent.Checked());
+    w.AttachUnder(root, Access::Checked(parent));
   } else {
     w.AttachRoots({root}, w.ActiveSceneHandle() ? w.ActiveSceneHandle() : -1);
   }
@@ -336,7 +338,7 @@ std::vector<std::shared_ptr<ObjectNode>> SceneBuilder::BuildStaged(Engine& engin
 }
 
 Json SceneBuilder::Snapshot(const SceneObject& object, bool worldTransform) {
-  ObjectNode& n = object.Checked();
+  ObjectNode& n = Access::Checked(object);
   const auto& t = object.GetTransform();
   Json j;
   j["id"] = "#" + std::to_string(n.id);
@@ -358,7 +360,7 @@ Json SceneBuilder::Snapshot(const SceneObject& object, bool worldTransform) {
   }
   j["components"] = std::move(comps);
   Json kids = Json::array();
-  for (const auto& child : n.children) kids.push_back(Snapshot(SceneObject(child), false));
+  for (const auto& child : n.children) kids.push_back(Snapshot(Access::Handle(child), false));
   j["children"] = std::move(kids);
   return j;
 }
@@ -375,7 +377,7 @@ SceneObject SceneBuilder::Clone(Engine& engine, const SceneObject& original, con
     return {};
   }
   AttachBuilt(engine, roots[0], parent);
-  return SceneObject(roots[0]);
+  return Access::Handle(roots[0]);
 }
 
 SceneObject SceneBuilder::Spawn(Engine& engine, const Prefab& prefab, const SceneObject& parent) {
@@ -389,7 +391,7 @@ SceneObject SceneBuilder::Spawn(Engine& engine, const Prefab& prefab, const Scen
     return {};
   }
   AttachBuilt(engine, roots[0], parent);
-  return SceneObject(roots[0]);
+  return Access::Handle(roots[0]);
 }
 
-}  // namespace platform
+}  // namespace platform::detail

@@ -4,13 +4,15 @@
 #include <vector>
 
 #include "platform/core/Json.h"
-#include "platform/scene/ObjectNode.h"
 #include "platform/scene/Prefab.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/detail/ObjectNode.h"
 
 namespace platform {
-
 class Engine;
+}
+
+namespace platform::detail {
 
 // Builds objects from the scene file format (scene files, templates, clones).
 // Objects are built first and only attached to the live tree once everything has been
@@ -28,4 +30,4 @@ class SceneBuilder {
   static Json Snapshot(const SceneObject& object, bool worldTransform);
 };
 
-}  // namespace platform
+}  // namespace platform::detail

@@ -7,13 +7,15 @@
 #include <vector>
 
 #include "platform/scene/Component.h"
-#include "platform/scene/ObjectNode.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/detail/ObjectNode.h"
 
 namespace platform {
-
 class Engine;
 class TypeInfo;
+}
+
+namespace platform::detail {
 
 // A loaded scene: its name, build index and root objects in order.
 struct LoadedScene {
@@ -115,4 +117,4 @@ class World {
   bool liveDirty_ = false;
 };
 
-}  // namespace platform
+}  // namespace platform::detail

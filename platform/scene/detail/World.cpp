@@ -1,4 +1,4 @@
-#include "platform/scene/World.h"
+#include "platform/scene/detail/World.h"
 
 #include <algorithm>
 
@@ -6,8 +6,9 @@
 #include "platform/core/Log.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/scene/Transform.h"
+#include "platform/scene/detail/Access.h"
 
-namespace platform {
+namespace platform::detail {
 namespace {
 
 void CollectSubtree(const std::shared_ptr<ObjectNode>& n, std::vector<std::shared_ptr<ObjectNode>>& out) {
@@ -44,9 +45,9 @@ World::~World() {
 }
 
 void World::Report(const Component& c, const char* what, const char* message) {
-  auto node = c.Object().Node();
+  auto node = Access::Node(c.Object());
   std::string where = node ? NodePath(*node) : std::string("(destroyed)");
-  std::string type = c.TypePtr() ? c.TypePtr()->Name() : std::string("component");
+  std::string type = Access::Type(c) ? Access::Type(c)->Name() : std::string("component");
   Log::Write("Error in " + type + "." + what + " on '" + where + "': " + message);
 }
 
@@ -64,7 +65,7 @@ std::shared_ptr<ObjectNode> World::NewNode(const std::string& name) {
   node->name = name;
   node->world = this;
   auto t = std::make_shared<Transform>();
-  t->Bind(node, &TypeRegistry::Global().Of<Transform>());
+  Access::Bind(*t, node, &TypeRegistry::Global().Of<Transform>());
   node->components.push_back(t);
   byId_[node->id] = node;
   return node;
@@ -72,13 +73,13 @@ std::shared_ptr<ObjectNode> World::NewNode(const std::string& name) {
 
 Component* World::AddComponent(ObjectNode& node, std::shared_ptr<Component> component, const TypeInfo& type) {
   auto shared = NodeById(node.id);
-  component->Bind(shared, &type);
+  Access::Bind(*component, shared, &type);
   Component* c = component.get();
   node.components.push_back(std::move(component));
-  c->LifecycleState().liveIndex = live_.size();
+  Access::State(*c).liveIndex = live_.size();
   live_.push_back(c);
   if (node.attached && node.activeInHierarchy) {
-    c->LifecycleState().awoken = true;
+    Access::State(*c).awoken = true;
     Guard(*c, "Awake", [c] { c->Awake(); });
     if (c->Alive() && c->IsEnabled() && node.activeInHierarchy) NotifyEnabled(*c);
   }
@@ -86,7 +87,7 @@ Component* World::AddComponent(ObjectNode& node, std::shared_ptr<Component> comp
 }
 
 void World::NotifyEnabled(Component& c) {
-  auto& st = c.LifecycleState();
+  auto& st = Access::State(c);
   if (!st.enableNotified) {
     st.enableNotified = true;
     Guard(c, "OnEnable", [&c] { c.OnEnable(); });
@@ -98,7 +99,7 @@ void World::NotifyEnabled(Component& c) {
 }
 
 void World::NotifyDisabled(Component& c) {
-  auto& st = c.LifecycleState();
+  auto& st = Access::State(c);
   if (st.enableNotified) {
     st.enableNotified = false;
     Guard(c, "OnDisable", [&c] { c.OnDisable(); });
@@ -106,7 +107,7 @@ void World::NotifyDisabled(Component& c) {
 }
 
 void World::SetComponentEnabled(Component& c, bool enabled) {
-  auto node = c.Object().Node();
+  auto node = Access::Node(c.Object());
   if (!node || !node->attached || !node->activeInHierarchy) return;
   if (enabled)
     NotifyEnabled(c);
@@ -124,8 +125,8 @@ void World::RefreshActive(ObjectNode& node, bool parentActive) {
       if (!node.activeInHierarchy) break;  // a wake call deactivated its own object
       Component& c = *comps[i];
       if (!c.Alive()) continue;
-      if (!c.LifecycleState().awoken) {
-        c.LifecycleState().awoken = true;
+      if (!Access::State(c).awoken) {
+        Access::State(c).awoken = true;
         Guard(c, "Awake", [&c] { c.Awake(); });
       }
       if (c.IsEnabled() && node.activeInHierarchy && c.Alive()) NotifyEnabled(c);
@@ -269,9 +270,9 @@ void World::Forget(ObjectNode& node) {
   node.destroyed = true;
   node.activeInHierarchy = false;
   for (auto& c : node.components) {
-    c->MarkDestroyed();
+    Access::MarkDestroyed(*c);
     if (c.get() != node.components[0].get()) {
-      auto idx = c->LifecycleState().liveIndex;
+      auto idx = Access::State(*c).liveIndex;
       if (idx < live_.size() && live_[idx] == c.get()) live_[idx] = nullptr;
       liveDirty_ = true;
     }
@@ -294,7 +295,7 @@ void World::DestroyNow(const std::shared_ptr<ObjectNode>& node) {
   for (auto& n : all) {
     auto comps = n->components;
     for (std::size_t i = 1; i < comps.size(); ++i)
-      if (comps[i]->LifecycleState().awoken) Guard(*comps[i], "OnDestroy", [c = comps[i].get()] { c->OnDestroy(); });
+      if (Access::State(*comps[i]).awoken) Guard(*comps[i], "OnDestroy", [c = comps[i].get()] { c->OnDestroy(); });
   }
   if (node->attached || !node->parent.expired()) Detach(*node);
   for (auto& n : all) Forget(*n);
@@ -319,12 +320,12 @@ void World::FlushDestroys() {
   for (auto& w : comps) {
     auto c = w.lock();
     if (!c || !c->Alive()) continue;
-    auto node = c->Object().Node();
+    auto node = Access::Node(c->Object());
     NotifyDisabled(*c);
     engine_.StopSequencesOf(*c);
-    if (c->LifecycleState().awoken) Guard(*c, "OnDestroy", [&c] { c->OnDestroy(); });
-    c->MarkDestroyed();
-    auto idx = c->LifecycleState().liveIndex;
+    if (Access::State(*c).awoken) Guard(*c, "OnDestroy", [&c] { c->OnDestroy(); });
+    Access::MarkDestroyed(*c);
+    auto idx = Access::State(*c).liveIndex;
     if (idx < live_.size() && live_[idx] == c.get()) live_[idx] = nullptr;
     liveDirty_ = true;
     if (node) {
@@ -342,7 +343,7 @@ void World::FlushDestroys() {
     std::size_t out = 0;
     for (std::size_t i = 0; i < live_.size(); ++i) {
       if (!live_[i]) continue;
-      live_[i]->LifecycleState().liveIndex = out;
+      Access::State(*live_[i]).liveIndex = out;
       live_[out++] = live_[i];
     }
     live_.resize(out);
@@ -356,7 +357,7 @@ void World::RunUpdates() {
   for (auto& w : queue) {
     auto c = w.lock();
     if (!c) continue;
-    auto& st = c->LifecycleState();
+    auto& st = Access::State(*c);
     st.startQueued = false;
     if (!c->Alive() || st.started || !c->IsActiveAndEnabled()) continue;
     st.started = true;
@@ -365,7 +366,7 @@ void World::RunUpdates() {
   const std::size_t n = live_.size();
   for (std::size_t i = 0; i < n; ++i) {
     Component* c = live_[i];
-    if (!c || !c->LifecycleState().started || !c->IsActiveAndEnabled()) continue;
+    if (!c || !Access::State(*c).started || !c->IsActiveAndEnabled()) continue;
     try {
       c->Update();
     } catch (const std::exception& e) {
@@ -414,7 +415,7 @@ SceneObject World::Find(const std::string& nameOrPath) const {
       if (!found) return {};
       level = found->children;
     }
-    return SceneObject(found);
+    return Access::Handle(found);
   }
   std::shared_ptr<ObjectNode> hit;
   ForEachNode(
@@ -422,7 +423,7 @@ SceneObject World::Find(const std::string& nameOrPath) const {
         if (!hit && n.name == nameOrPath) hit = NodeById(n.id);
       },
       true);
-  return SceneObject(hit);
+  return Access::Handle(hit);
 }
 
 SceneObject World::FindWithTag(const std::string& tag) const {
@@ -432,14 +433,14 @@ SceneObject World::FindWithTag(const std::string& tag) const {
         if (!hit && n.tag == tag) hit = NodeById(n.id);
       },
       true);
-  return SceneObject(hit);
+  return Access::Handle(hit);
 }
 
 std::vector<SceneObject> World::FindAllWithTag(const std::string& tag) const {
   std::vector<SceneObject> out;
   ForEachNode(
       [&](ObjectNode& n) {
-        if (n.tag == tag) out.emplace_back(NodeById(n.id));
+        if (n.tag == tag) out.push_back(Access::Handle(NodeById(n.id)));
       },
       true);
   return out;
@@ -470,4 +471,4 @@ const LoadedScene* World::ActiveScene() const {
   return nullptr;
 }
 
-}  // namespace platform
+}  // namespace platform::detail

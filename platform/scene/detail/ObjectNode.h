@@ -5,8 +5,11 @@
 #include <vector>
 
 namespace platform {
-
 class Component;
+}
+
+namespace platform::detail {
+
 class World;
 
 // The engine's record of one scene object. Game code never sees it: it holds
@@ -27,4 +30,4 @@ struct ObjectNode {
   std::vector<std::shared_ptr<Component>> components;  // [0] is always the Transform
 };
 
-}  // namespace platform
+}  // namespace platform::detail
