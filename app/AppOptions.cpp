@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <limits>
 
+#include "platform/automation/ScriptRunner.h"
 #include "platform/core/WordNumber.h"
 
 const char* AppOptions::Usage() {
@@ -26,6 +27,17 @@ const char* AppOptions::Usage() {
          "  --ad-rewarded-id ID  the rewarded video's ad-unit id (also $SLEEPOVER_AD_REWARDED_ID)\n"
          "  --dev-overlay        start with the developer overlay shown (F1 toggles it)\n"
          "  --help, --version\n";
+}
+
+std::string AppOptions::Help() {
+  std::string text = Usage();
+  text += "\nScript commands (--script FILE, see docs/automation.md):\n";
+  for (const auto& form : platform::ScriptRunner::CommandForms()) {
+    text += "  ";
+    text += form.usage;
+    text += '\n';
+  }
+  return text;
 }
 
 bool AppOptions::Parse(int argc, char** argv, AppOptions& o, std::string& error) {

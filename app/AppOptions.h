@@ -29,4 +29,6 @@ struct AppOptions {
   // Returns false with a message for an unknown option or a missing value.
   static bool Parse(int argc, char** argv, AppOptions& out, std::string& error);
   static const char* Usage();
+  // Usage() and the commands an automation script may use (for --help).
+  static std::string Help();
 };

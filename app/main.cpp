@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (options.help) {
-    std::fputs(AppOptions::Usage(), stdout);
+    std::fputs(AppOptions::Help().c_str(), stdout);
     return 0;
   }
   if (options.version) {

@@ -12,6 +12,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/WordNumber.h"
 #include "platform/input/EventSystem.h"
+#include "platform/input/Input.h"
 #include "platform/reflect/FieldError.h"
 #include "platform/reflect/ReadContext.h"
 #include "platform/reflect/TypeInfo.h"
@@ -270,9 +271,9 @@ void ScriptRunner::Step(int frames) {
   }
 }
 
-void ScriptRunner::PointerAt(int phase, Vec2 window) {
+void ScriptRunner::PointerAt(RawPointer::Phase phase, Vec2 window) {
   RawPointer p;
-  p.phase = static_cast<RawPointer::Phase>(phase);
+  p.phase = phase;
   p.x = window.x;
   p.y = window.y;
   p.touch = true;
@@ -352,283 +353,481 @@ bool ScriptRunner::Compare(const Json& found, const std::string& op, const Json&
   throw ScriptError("'" + op + "' compares numbers and strings only");
 }
 
+namespace {
+
+// A line's words must reach `n`, else the line fails with the command's usage.
+void Need(const std::vector<std::string>& words, std::size_t n, const char* form) {
+  if (words.size() < n) throw ScriptError(std::string("usage: ") + form);
+}
+
+std::string Unquote(std::string s) {
+  if (s.size() >= 2 && s.front() == '"' && s.back() == '"') return s.substr(1, s.size() - 2);
+  return s;
+}
+
+// The word after `key` anywhere on the line ("steps 4", "max 2").
+std::optional<std::string> OptionAfter(const std::vector<std::string>& words, const std::string& key) {
+  for (std::size_t i = 0; i + 1 < words.size(); ++i)
+    if (words[i] == key) return words[i + 1];
+  return std::nullopt;
+}
+
+Vec2 Point(const std::string& w, const char* form) {
+  auto comma = w.find(',');
+  if (comma == std::string::npos) throw ScriptError(std::string("usage: ") + form);
+  return {static_cast<float>(WordNumber::RealOrThrow(w.substr(0, comma), -kMaxCoordinate, kMaxCoordinate, "x")),
+          static_cast<float>(WordNumber::RealOrThrow(w.substr(comma + 1), -kMaxCoordinate, kMaxCoordinate, "y"))};
+}
+
+// A whole number with nothing after it, at least `least` (the one parser of typed numbers).
+long long RecordedWhole(const std::string& word, long long least, const char* what) {
+  if (auto n = WordNumber::Whole(word, least, std::numeric_limits<long long>::max(), what)) return *n;
+  throw ScriptError(std::string(what) + " must be a whole number" +
+                    (least == std::numeric_limits<long long>::min() ? "" : " from " + std::to_string(least)) +
+                    ", not '" + word + "'");
+}
+
+// "X,Y" in window pixels, both finite.
+Vec2 RecordedPoint(const std::string& word) {
+  auto comma = word.find(',');
+  auto number = [&](const std::string& part) {
+    auto v = WordNumber::Real(part, -kMaxCoordinate, kMaxCoordinate, "point");
+    if (!v) throw ScriptError("the point must be X,Y in window pixels, not '" + word + "'");
+    return static_cast<float>(*v);
+  };
+  if (comma == std::string::npos) throw ScriptError("the point must be X,Y in window pixels, not '" + word + "'");
+  return {number(word.substr(0, comma)), number(word.substr(comma + 1))};
+}
+
+int RecordedKey(const std::string& word) {
+  if (word == "back") return Input::kBackKey;
+  const long long code = RecordedWhole(word, 0, "a key code");
+  if (code > std::numeric_limits<int>::max()) throw ScriptError("no key has the code " + word);
+  return static_cast<int>(code);
+}
+
+constexpr const char* kSetUsage =
+    "set setting KEY int|float|string VALUE | set value VALUE LITERAL | set clock ... | set seed N";
+constexpr const char* kSetWithValueUsage = "set setting KEY int|float|string VALUE | set value VALUE LITERAL";
+constexpr const char* kPointerUsage = "usage: pointer down|move|up X,Y [touch FINGER]";
+constexpr const char* kKeyChangeUsage = "usage: key down|up back|CODE";
+
+}  // namespace
+
+// One row a form, in the order docs/automation.md lists them. A line picks the row named
+// by its first two words, else by its first word. Forms of one command share a handler;
+// a row without usage is a family's answer to a second word it does not know.
+const std::vector<ScriptRunner::Command>& ScriptRunner::Table() {
+  static const std::vector<Command> table = {
+      {{"start", "start SCENE"}, &ScriptRunner::DoStart},
+      {{"wait", "wait SECONDS"}, &ScriptRunner::DoWait},
+      {{"wait until", "wait until VALUE OP LITERAL [max SECONDS]"}, &ScriptRunner::DoWaitUntil},
+      {{"frames", "frames N"}, &ScriptRunner::DoFrames},
+      {{"key back", "key back"}, &ScriptRunner::DoKeyBack},
+      {{"tap", "tap REF"}, &ScriptRunner::DoTap},
+      {{"tap at", "tap at X,Y"}, &ScriptRunner::DoTapAt},
+      {{"press", "press REF"}, &ScriptRunner::DoPress},
+      {{"release", "release"}, &ScriptRunner::DoRelease},
+      {{"drag", "drag REF to REF [steps N]"}, &ScriptRunner::DoDrag},
+      {{"drag", "drag REF by DX,DY [steps N]"}, &ScriptRunner::DoDrag},
+      {{"rub", "rub REF on REF [events N] [radius R]"}, &ScriptRunner::DoRub},
+      {{"call", "call COMPONENT.Operation [ARG]"}, &ScriptRunner::DoCall},
+      {{"expect active", "expect active REF"}, &ScriptRunner::DoExpectActive},
+      {{"expect inactive", "expect inactive REF"}, &ScriptRunner::DoExpectActive},
+      {{"expect value", "expect value VALUE OP LITERAL"}, &ScriptRunner::DoExpectValue},
+      {{"expect setting", "expect setting KEY OP LITERAL"}, &ScriptRunner::DoExpectSetting},
+      {{"expect stored", "expect stored KEY OP LITERAL"}, &ScriptRunner::DoExpectStored},
+      {{"expect log", "expect log \"TEXT\""}, &ScriptRunner::DoExpectLog},
+      {{"expect nolog", "expect nolog \"TEXT\""}, &ScriptRunner::DoExpectLog},
+      {{"expect scene", "expect scene NAME"}, &ScriptRunner::DoExpectScene},
+      {{"expect state", "expect state REF \"STATE\""}, &ScriptRunner::DoExpectState},
+      {{"expect", ""}, &ScriptRunner::DoExpectUnknown},
+      {{"set setting", "set setting KEY int|float|string VALUE"}, &ScriptRunner::DoSetSetting},
+      {{"set value", "set value VALUE LITERAL"}, &ScriptRunner::DoSetValue},
+      {{"set clock", "set clock YYYY-MM-DD HH:MM:SS"}, &ScriptRunner::DoSetClock},
+      {{"set seed", "set seed N"}, &ScriptRunner::DoSetSeed},
+      {{"set", ""}, &ScriptRunner::DoSetUnknown},
+      {{"screenshot", "screenshot FILE"}, &ScriptRunner::DoScreenshot},
+      {{"seed", "seed N"}, &ScriptRunner::DoSeed},
+      {{"at", "at FRAME"}, &ScriptRunner::DoAt},
+      {{"pointer down", "pointer down X,Y [touch FINGER]"}, &ScriptRunner::DoPointer},
+      {{"pointer move", "pointer move X,Y [touch FINGER]"}, &ScriptRunner::DoPointer},
+      {{"pointer up", "pointer up X,Y [touch FINGER]"}, &ScriptRunner::DoPointer},
+      {{"pointer", ""}, &ScriptRunner::DoPointerUnknown},
+      {{"key down", "key down back|CODE"}, &ScriptRunner::DoKeyChange},
+      {{"key up", "key up back|CODE"}, &ScriptRunner::DoKeyChange},
+      {{"key", ""}, &ScriptRunner::DoKeyUnknown},
+  };
+  return table;
+}
+
+std::vector<ScriptRunner::CommandForm> ScriptRunner::CommandForms() {
+  std::vector<CommandForm> forms;
+  for (const auto& row : Table())
+    if (!row.form.usage.empty()) forms.push_back(row.form);
+  return forms;
+}
+
 void ScriptRunner::Execute(const std::string& raw) {
   auto words = Split(raw);
   if (words.empty()) return;
-  if (ExecuteRecorded(words)) return;
-  const std::string& cmd = words[0];
-  auto need = [&](std::size_t n, const char* form) {
-    if (words.size() < n) throw ScriptError(std::string("usage: ") + form);
-  };
-  auto unquote = [](std::string s) {
-    if (s.size() >= 2 && s.front() == '"' && s.back() == '"') return s.substr(1, s.size() - 2);
-    return s;
-  };
-  auto optionAfter = [&](const std::string& key) -> std::optional<std::string> {
-    for (std::size_t i = 0; i + 1 < words.size(); ++i)
-      if (words[i] == key) return words[i + 1];
-    return std::nullopt;
-  };
-  auto point = [&](const std::string& w, const char* form) {
-    auto comma = w.find(',');
-    if (comma == std::string::npos) throw ScriptError(std::string("usage: ") + form);
-    return Vec2{static_cast<float>(WordNumber::RealOrThrow(w.substr(0, comma), -kMaxCoordinate, kMaxCoordinate, "x")),
-                static_cast<float>(WordNumber::RealOrThrow(w.substr(comma + 1), -kMaxCoordinate, kMaxCoordinate, "y"))};
-  };
-
-  if (cmd == "start") {
-    need(2, "start SCENE");
-    if (!engine_.Scenes().Load(words[1], LoadSceneMode::Single)) throw ScriptError("unknown scene '" + words[1] + "'");
-    Step();
-    if (engine_.Scenes().Active().name != words[1]) throw ScriptError("scene '" + words[1] + "' did not load");
-  } else if (cmd == "wait" && words.size() > 1 && words[1] == "until") {
-    // One frame at a time, up to max seconds of game time: for what arrives after a
-    // time the script need not know (an ad load's latency).
-    need(5, "wait until VALUE OP LITERAL [max SECONDS]");
-    Json lit = ParseLiteral(words[4]);
-    const auto maxWord = optionAfter("max");
-    const double maxSeconds =
-        maxWord ? WordNumber::RealOrThrow(*maxWord, 0, static_cast<double>(kMaxFrames) * engine_.Options().fixedStep, "max")
-                : 30.0;
-    const int limit = static_cast<int>(std::lround(maxSeconds / engine_.Options().fixedStep));
-    Json found;
-    for (int frame = 0;; ++frame) {
-      found = ResolveValue(words[2]);
-      if (Compare(found, words[3], lit, words[4])) break;
-      if (frame >= limit) throw ScriptError("still found " + found.dump());
-      Step();
+  const Command* pick = nullptr;
+  const std::string two = words.size() > 1 ? words[0] + " " + words[1] : std::string();
+  for (const auto& row : Table()) {
+    if (!two.empty() && row.form.name == two) {
+      pick = &row;
+      break;
     }
-  } else if (cmd == "wait") {
-    need(2, "wait SECONDS");
-    const double step = engine_.Options().fixedStep;
-    double seconds = WordNumber::RealOrThrow(words[1], 0, static_cast<double>(kMaxFrames) * step, "wait");
-    Step(static_cast<int>(std::lround(seconds / step)));
-  } else if (cmd == "frames") {
-    need(2, "frames N");
-    Step(static_cast<int>(WordNumber::WholeOrThrow(words[1], 0, kMaxFrames, "frames")));
-  } else if (cmd == "key") {
-    need(2, "key back");
-    if (words[1] != "back") throw ScriptError("only 'key back' is known");
-    EventSystem::Of(engine_).QueueKey(27, true);
-    Step();
-    EventSystem::Of(engine_).QueueKey(27, false);
-  } else if (cmd == "tap") {
-    need(2, "tap REF | tap at X,Y");
-    Vec2 at;
-    if (words[1] == "at") {
-      need(3, "tap at X,Y");
-      at = point(words[2], "tap at X,Y");
-    } else {
-      at = TouchPoint(ResolveObject(unquote(words[1])));
-    }
-    PointerAt(0, at);
-    Step();
-    PointerAt(2, at);
-    Step();
-  } else if (cmd == "press") {
-    need(2, "press REF");
-    pressAt_ = TouchPoint(ResolveObject(unquote(words[1])));
-    PointerAt(0, pressAt_);
-    Step();
-  } else if (cmd == "release") {
-    PointerAt(2, pressAt_);
-    Step();
-  } else if (cmd == "drag") {
-    need(4, "drag REF to REF [steps N] | drag REF by DX,DY [steps N]");
-    SceneObject from = ResolveObject(unquote(words[1]));
-    Vec2 a = TouchPoint(from);
-    Vec2 b;
-    if (words[2] == "to") {
-      b = TouchPoint(ResolveObject(unquote(words[3])));
-    } else if (words[2] == "by") {
-      Vec2 by = point(words[3], "drag REF by DX,DY");
-      Vec3 w = WindowToWorld(a) + Vec3{by.x, by.y, 0};
-      b = WorldToWindow(w);
-    } else {
-      throw ScriptError("usage: drag REF to REF | drag REF by DX,DY");
-    }
-    auto stepsWord = optionAfter("steps");
-    int steps = stepsWord ? static_cast<int>(WordNumber::WholeOrThrow(*stepsWord, 1, kMaxSteps, "steps")) : 10;
-    PointerAt(0, a);
-    Step();
-    EventSystem::Of(engine_).QueueBeginDrag();
-    for (int i = 1; i <= steps; ++i) {
-      float t = static_cast<float>(i) / static_cast<float>(steps);
-      PointerAt(1, i == steps ? b : a + (b - a) * t);
-      Step();
-    }
-    PointerAt(2, b);
-    Step();
-  } else if (cmd == "rub") {
-    need(4, "rub REF on REF [events N] [radius R]");
-    if (words[2] != "on") throw ScriptError("usage: rub REF on REF [events N] [radius R]");
-    Vec2 a = TouchPoint(ResolveObject(unquote(words[1])));
-    SceneObject target = ResolveObject(unquote(words[3]));
-    Vec2 b = TouchPoint(target);
-    auto eventsWord = optionAfter("events"), radiusWord = optionAfter("radius");
-    int events = eventsWord ? static_cast<int>(WordNumber::WholeOrThrow(*eventsWord, 0, kMaxSteps, "events")) : 20;
-    float radius =
-        radiusWord ? static_cast<float>(WordNumber::RealOrThrow(*radiusWord, 0, kMaxCoordinate, "radius")) : 0.2f;
-    Vec3 centre = WindowToWorld(b);
-    PointerAt(0, a);
-    Step();
-    EventSystem::Of(engine_).QueueBeginDrag();
-    PointerAt(1, b);
-    Step();
-    for (int i = 0; i < events; ++i) {
-      // Around the target on a small circle, so every move is a real drag move.
-      float ang = static_cast<float>(i) * 2.399963f;
-      float r = radius * (0.35f + 0.65f * static_cast<float>((i % 5) + 1) / 5.0f);
-      Vec3 w = centre + Vec3{std::cos(ang) * r, std::sin(ang) * r, 0};
-      PointerAt(1, WorldToWindow(w));
-      Step();
-    }
-    PointerAt(2, b);
-    Step();
-  } else if (cmd == "call") {
-    need(2, "call COMPONENT.Operation [ARG]");
-    auto dot = words[1].rfind('.');
-    if (dot == std::string::npos) throw ScriptError("usage: call COMPONENT.Operation [ARG]");
-    Component* c = ResolveComponent(words[1].substr(0, dot));
-    if (!c) throw ScriptError("'" + words[1].substr(0, dot) + "' is not a component");
-    std::string op = words[1].substr(dot + 1);
-    if (!c->Type().FindOperation(op)) throw ScriptError(c->Type().Name() + " has no operation '" + op + "'");
-    Arg arg;
-    if (words.size() > 2) {
-      Json lit = ParseLiteral(words[2]);
-      if (lit.is_boolean()) arg = lit.get<bool>();
-      else if (lit.is_number_integer()) arg = lit.get<int>();
-      else if (lit.is_number()) arg = lit.get<float>();
-      else if (lit.is_string()) arg = lit.get<std::string>();
-      else if (lit.is_object()) arg = ResolveObject(words[2]);
-    }
-    detail::World::Guard(*c, op.c_str(), [&] { c->CallOperation(op, arg); });
-  } else if (cmd == "expect") {
-    need(2, "expect ...");
-    const std::string& what = words[1];
-    if (what == "active" || what == "inactive") {
-      need(3, "expect active REF");
-      SceneObject o = ResolveObject(unquote(words[2]));
-      bool active = o.ActiveInHierarchy();
-      if (active != (what == "active"))
-        throw ScriptError("found '" + o.Path() + "' " + (active ? "active" : "inactive"));
-    } else if (what == "value") {
-      need(5, "expect value VALUE OP LITERAL");
-      Json found = ResolveValue(words[2]);
-      Json lit = ParseLiteral(words[4]);
-      if (!Compare(found, words[3], lit, words[4])) throw ScriptError("found " + found.dump());
-    } else if (what == "setting") {
-      need(5, "expect setting KEY OP LITERAL");
-      Json lit = ParseLiteral(words[4]);
-      auto& s = engine_.Settings();
-      const std::string key = unquote(words[2]);
-      if (!s.HasKey(key)) throw ScriptError("found no stored value under '" + key + "'");
-      Json found;
-      if (lit.is_number_integer()) found = s.GetInt(key, std::numeric_limits<int>::min());
-      else if (lit.is_number()) found = s.GetFloat(key, std::nanf(""));
-      else found = s.GetString(key, "");
-      if (!Compare(found, words[3], lit, words[4])) throw ScriptError("found " + found.dump());
-    } else if (what == "stored") {
-      // From the file, not the copy in memory: a write that never reached the disk shows.
-      need(5, "expect stored KEY OP LITERAL");
-      Json lit = ParseLiteral(words[4]);
-      std::string error;
-      auto v = engine_.Settings().ReadFromFile(unquote(words[2]), &error);
-      if (!v) throw ScriptError("found " + error);
-      Json found = std::visit([](const auto& x) { return Json(x); }, *v);
-      if (!Compare(found, words[3], lit, words[4])) throw ScriptError("found " + found.dump() + " in the file");
-    } else if (what == "log" || what == "nolog") {
-      need(3, "expect log \"TEXT\"");
-      std::string text = unquote(words[2]);
-      // Searched from just after the line the previous `expect log` matched, so that
-      // two lines raised in one frame can both be checked, in their order.
-      const std::size_t end = Log::Mark();
-      const auto lines = Log::LinesSince(logMark_);
-      bool seen = false;
-      for (std::size_t i = 0; i < lines.size() && !seen; ++i) {
-        if (lines[i].find(text) == std::string::npos) continue;
-        seen = true;
-        if (what == "log") logMark_ = end >= lines.size() - i - 1 ? end - (lines.size() - i - 1) : end;
-      }
-      if (seen != (what == "log"))
-        throw ScriptError(seen ? "found a line with \"" + text + "\"" : "found no line with \"" + text + "\"");
-    } else if (what == "scene") {
-      need(3, "expect scene NAME");
-      std::string now = engine_.Scenes().Active().name;
-      if (now != words[2]) throw ScriptError("found scene '" + now + "'");
-    } else if (what == "state") {
-      need(4, "expect state REF \"STATE\"");
-      SceneObject o = ResolveObject(unquote(words[2]));
-      Component* anim = o.GetComponent("Animator");
-      if (!anim) throw ScriptError("object '" + o.Path() + "' has no Animator");
-      const FieldInfo* f = anim->Type().FindField("currentState");
-      if (!f) throw ScriptError("Animator has no field 'currentState'");
-      Json state = f->write(*anim);
-      if (state != Json(unquote(words[3]))) throw ScriptError("found state " + state.dump());
-    } else {
-      throw ScriptError("unknown expectation '" + what + "'");
-    }
-  } else if (cmd == "set") {
-    need(3, "set setting KEY int|float|string VALUE | set value VALUE LITERAL | set clock ... | set seed N");
-    if (words[1] != "seed") need(4, "set setting KEY int|float|string VALUE | set value VALUE LITERAL");
-    if (words[1] == "setting") {
-      need(5, "set setting KEY int|float|string VALUE");
-      auto& s = engine_.Settings();
-      std::string key = unquote(words[2]);
-      bool stored;
-      if (words[3] == "int")
-        stored = s.SetInt(key, static_cast<int>(WordNumber::WholeOrThrow(words[4], std::numeric_limits<int>::min(),
-                                                                         std::numeric_limits<int>::max(), "int")));
-      else if (words[3] == "float")
-        stored = s.SetFloat(key, static_cast<float>(WordNumber::RealOrThrow(words[4], -std::numeric_limits<float>::max(),
-                                                                            std::numeric_limits<float>::max(), "float")));
-      else if (words[3] == "string") stored = s.SetString(key, unquote(words[4]));
-      else throw ScriptError("the type is int, float or string");
-      if (!stored) throw ScriptError("the value was not written to the stored settings (see the log)");
-    } else if (words[1] == "value") {
-      ResolveComponent(words[2]);
-      Cursor c = *lastCursor_;
-      if (c.kind != Cursor::Kind::Value) throw ScriptError("'" + words[2] + "' is not a value");
-      if (c.field->readOnly) throw ScriptError("'" + words[2] + "' cannot be set");
-      Json whole = c.field->write(*c.component);
-      Json* at = &whole;
-      for (const auto& k : c.sub) at = k.is_string() ? &(*at)[k.get<std::string>()] : &(*at)[k.get<std::size_t>()];
-      *at = ParseLiteral(words[3]);
-      RuntimeContext ctx(engine_, [this](const std::string& n) { return FindAny(n); });
-      try {
-        c.field->read(*c.component, whole, ctx);
-      } catch (const FieldError& e) {
-        throw ScriptError(e.what());
-      }
-    } else if (words[1] == "clock") {
-      // The device's local date and time, fixed from here on (time-based rules in tests).
-      LocalDateTime t;
-      char tail = 0;
-      if (std::sscanf(words[2].c_str(), "%d-%d-%d%c", &t.year, &t.month, &t.day, &tail) != 3 ||
-          std::sscanf(words[3].c_str(), "%d:%d:%d%c", &t.hour, &t.minute, &t.second, &tail) != 3 || t.month < 1 ||
-          t.month > 12 || t.day < 1 || t.day > 31 || t.hour < 0 || t.hour > 23 || t.minute < 0 || t.minute > 59 ||
-          t.second < 0 || t.second > 59)
-        throw ScriptError("the clock is set as YYYY-MM-DD HH:MM:SS");
-      engine_.Clock().Set(t);
-    } else if (words[1] == "seed") {
-      // The random numbers from here on, so that a script's later part does not depend on
-      // how many numbers the scenes before it drew.
-      need(3, "set seed N");
-      engine_.Rng().Seed(static_cast<std::uint64_t>(
-          WordNumber::WholeOrThrow(words[2], 0, std::numeric_limits<long long>::max(), "seed")));
-    } else {
-      throw ScriptError("usage: set setting ... | set value ... | set clock ... | set seed N");
-    }
-  } else if (cmd == "screenshot") {
-    need(2, "screenshot FILE");
-    if (!renderer_) throw ScriptError("no renderer to take a screenshot with");
-    renderer_->Draw();
-    std::string error;
-    std::string file = unquote(words[1]);
-    if (!renderer_->Screenshot(file, &error)) throw ScriptError("cannot write " + file + ": " + error);
-  } else {
-    throw ScriptError("unknown command '" + cmd + "'");
+    if (!pick && row.form.name == words[0]) pick = &row;
   }
+  if (!pick) throw ScriptError("unknown command '" + words[0] + "'");
+  (this->*pick->run)(words);
+}
+
+void ScriptRunner::DoStart(const Words& words) {
+  Need(words, 2, "start SCENE");
+  if (!engine_.Scenes().Load(words[1], LoadSceneMode::Single)) throw ScriptError("unknown scene '" + words[1] + "'");
+  Step();
+  if (engine_.Scenes().Active().name != words[1]) throw ScriptError("scene '" + words[1] + "' did not load");
+}
+
+void ScriptRunner::DoWaitUntil(const Words& words) {
+  // One frame at a time, up to max seconds of game time: for what arrives after a
+  // time the script need not know (an ad load's latency).
+  Need(words, 5, "wait until VALUE OP LITERAL [max SECONDS]");
+  Json lit = ParseLiteral(words[4]);
+  const auto maxWord = OptionAfter(words, "max");
+  const double maxSeconds =
+      maxWord ? WordNumber::RealOrThrow(*maxWord, 0, static_cast<double>(kMaxFrames) * engine_.Options().fixedStep, "max")
+              : 30.0;
+  const int limit = static_cast<int>(std::lround(maxSeconds / engine_.Options().fixedStep));
+  Json found;
+  for (int frame = 0;; ++frame) {
+    found = ResolveValue(words[2]);
+    if (Compare(found, words[3], lit, words[4])) break;
+    if (frame >= limit) throw ScriptError("still found " + found.dump());
+    Step();
+  }
+}
+
+void ScriptRunner::DoWait(const Words& words) {
+  Need(words, 2, "wait SECONDS");
+  const double step = engine_.Options().fixedStep;
+  double seconds = WordNumber::RealOrThrow(words[1], 0, static_cast<double>(kMaxFrames) * step, "wait");
+  Step(static_cast<int>(std::lround(seconds / step)));
+}
+
+void ScriptRunner::DoFrames(const Words& words) {
+  Need(words, 2, "frames N");
+  Step(static_cast<int>(WordNumber::WholeOrThrow(words[1], 0, kMaxFrames, "frames")));
+}
+
+void ScriptRunner::DoKeyBack(const Words&) {
+  EventSystem::Of(engine_).QueueKey(Input::kBackKey, true);
+  Step();
+  EventSystem::Of(engine_).QueueKey(Input::kBackKey, false);
+}
+
+void ScriptRunner::DoKeyUnknown(const Words& words) {
+  Need(words, 2, "key back");
+  throw ScriptError("only 'key back' is known");
+}
+
+void ScriptRunner::TapAt(Vec2 at) {
+  PointerAt(RawPointer::Phase::Down, at);
+  Step();
+  PointerAt(RawPointer::Phase::Up, at);
+  Step();
+}
+
+void ScriptRunner::DoTap(const Words& words) {
+  Need(words, 2, "tap REF | tap at X,Y");
+  TapAt(TouchPoint(ResolveObject(Unquote(words[1]))));
+}
+
+void ScriptRunner::DoTapAt(const Words& words) {
+  Need(words, 3, "tap at X,Y");
+  TapAt(Point(words[2], "tap at X,Y"));
+}
+
+void ScriptRunner::DoPress(const Words& words) {
+  Need(words, 2, "press REF");
+  pressAt_ = TouchPoint(ResolveObject(Unquote(words[1])));
+  PointerAt(RawPointer::Phase::Down, pressAt_);
+  Step();
+}
+
+void ScriptRunner::DoRelease(const Words&) {
+  PointerAt(RawPointer::Phase::Up, pressAt_);
+  Step();
+}
+
+void ScriptRunner::DoDrag(const Words& words) {
+  Need(words, 4, "drag REF to REF [steps N] | drag REF by DX,DY [steps N]");
+  SceneObject from = ResolveObject(Unquote(words[1]));
+  Vec2 a = TouchPoint(from);
+  Vec2 b;
+  if (words[2] == "to") {
+    b = TouchPoint(ResolveObject(Unquote(words[3])));
+  } else if (words[2] == "by") {
+    Vec2 by = Point(words[3], "drag REF by DX,DY");
+    Vec3 w = WindowToWorld(a) + Vec3{by.x, by.y, 0};
+    b = WorldToWindow(w);
+  } else {
+    throw ScriptError("usage: drag REF to REF | drag REF by DX,DY");
+  }
+  auto stepsWord = OptionAfter(words, "steps");
+  int steps = stepsWord ? static_cast<int>(WordNumber::WholeOrThrow(*stepsWord, 1, kMaxSteps, "steps")) : 10;
+  PointerAt(RawPointer::Phase::Down, a);
+  Step();
+  EventSystem::Of(engine_).QueueBeginDrag();
+  for (int i = 1; i <= steps; ++i) {
+    float t = static_cast<float>(i) / static_cast<float>(steps);
+    PointerAt(RawPointer::Phase::Move, i == steps ? b : a + (b - a) * t);
+    Step();
+  }
+  PointerAt(RawPointer::Phase::Up, b);
+  Step();
+}
+
+void ScriptRunner::DoRub(const Words& words) {
+  Need(words, 4, "rub REF on REF [events N] [radius R]");
+  if (words[2] != "on") throw ScriptError("usage: rub REF on REF [events N] [radius R]");
+  Vec2 a = TouchPoint(ResolveObject(Unquote(words[1])));
+  SceneObject target = ResolveObject(Unquote(words[3]));
+  Vec2 b = TouchPoint(target);
+  auto eventsWord = OptionAfter(words, "events"), radiusWord = OptionAfter(words, "radius");
+  int events = eventsWord ? static_cast<int>(WordNumber::WholeOrThrow(*eventsWord, 0, kMaxSteps, "events")) : 20;
+  float radius =
+      radiusWord ? static_cast<float>(WordNumber::RealOrThrow(*radiusWord, 0, kMaxCoordinate, "radius")) : 0.2f;
+  Vec3 centre = WindowToWorld(b);
+  PointerAt(RawPointer::Phase::Down, a);
+  Step();
+  EventSystem::Of(engine_).QueueBeginDrag();
+  PointerAt(RawPointer::Phase::Move, b);
+  Step();
+  for (int i = 0; i < events; ++i) {
+    // Around the target on a small circle, so every move is a real drag move.
+    float ang = static_cast<float>(i) * 2.399963f;
+    float r = radius * (0.35f + 0.65f * static_cast<float>((i % 5) + 1) / 5.0f);
+    Vec3 w = centre + Vec3{std::cos(ang) * r, std::sin(ang) * r, 0};
+    PointerAt(RawPointer::Phase::Move, WorldToWindow(w));
+    Step();
+  }
+  PointerAt(RawPointer::Phase::Up, b);
+  Step();
+}
+
+void ScriptRunner::DoCall(const Words& words) {
+  Need(words, 2, "call COMPONENT.Operation [ARG]");
+  auto dot = words[1].rfind('.');
+  if (dot == std::string::npos) throw ScriptError("usage: call COMPONENT.Operation [ARG]");
+  Component* c = ResolveComponent(words[1].substr(0, dot));
+  if (!c) throw ScriptError("'" + words[1].substr(0, dot) + "' is not a component");
+  std::string op = words[1].substr(dot + 1);
+  if (!c->Type().FindOperation(op)) throw ScriptError(c->Type().Name() + " has no operation '" + op + "'");
+  Arg arg;
+  if (words.size() > 2) {
+    Json lit = ParseLiteral(words[2]);
+    if (lit.is_boolean()) arg = lit.get<bool>();
+    else if (lit.is_number_integer()) arg = lit.get<int>();
+    else if (lit.is_number()) arg = lit.get<float>();
+    else if (lit.is_string()) arg = lit.get<std::string>();
+    else if (lit.is_object()) arg = ResolveObject(words[2]);
+  }
+  detail::World::Guard(*c, op.c_str(), [&] { c->CallOperation(op, arg); });
+}
+
+void ScriptRunner::DoExpectUnknown(const Words& words) {
+  Need(words, 2, "expect ...");
+  throw ScriptError("unknown expectation '" + words[1] + "'");
+}
+
+void ScriptRunner::DoExpectActive(const Words& words) {
+  Need(words, 3, "expect active REF");
+  SceneObject o = ResolveObject(Unquote(words[2]));
+  bool active = o.ActiveInHierarchy();
+  if (active != (words[1] == "active"))
+    throw ScriptError("found '" + o.Path() + "' " + (active ? "active" : "inactive"));
+}
+
+void ScriptRunner::DoExpectValue(const Words& words) {
+  Need(words, 5, "expect value VALUE OP LITERAL");
+  Json found = ResolveValue(words[2]);
+  Json lit = ParseLiteral(words[4]);
+  if (!Compare(found, words[3], lit, words[4])) throw ScriptError("found " + found.dump());
+}
+
+void ScriptRunner::DoExpectSetting(const Words& words) {
+  Need(words, 5, "expect setting KEY OP LITERAL");
+  Json lit = ParseLiteral(words[4]);
+  auto& s = engine_.Settings();
+  const std::string key = Unquote(words[2]);
+  if (!s.HasKey(key)) throw ScriptError("found no stored value under '" + key + "'");
+  Json found;
+  if (lit.is_number_integer()) found = s.GetInt(key, std::numeric_limits<int>::min());
+  else if (lit.is_number()) found = s.GetFloat(key, std::nanf(""));
+  else found = s.GetString(key, "");
+  if (!Compare(found, words[3], lit, words[4])) throw ScriptError("found " + found.dump());
+}
+
+void ScriptRunner::DoExpectStored(const Words& words) {
+  // From the file, not the copy in memory: a write that never reached the disk shows.
+  Need(words, 5, "expect stored KEY OP LITERAL");
+  Json lit = ParseLiteral(words[4]);
+  std::string error;
+  auto v = engine_.Settings().ReadFromFile(Unquote(words[2]), &error);
+  if (!v) throw ScriptError("found " + error);
+  Json found = std::visit([](const auto& x) { return Json(x); }, *v);
+  if (!Compare(found, words[3], lit, words[4])) throw ScriptError("found " + found.dump() + " in the file");
+}
+
+void ScriptRunner::DoExpectLog(const Words& words) {
+  Need(words, 3, "expect log \"TEXT\"");
+  const bool wanted = words[1] == "log";
+  std::string text = Unquote(words[2]);
+  // Searched from just after the line the previous `expect log` matched, so that
+  // two lines raised in one frame can both be checked, in their order.
+  const std::size_t end = Log::Mark();
+  const auto lines = Log::LinesSince(logMark_);
+  bool seen = false;
+  for (std::size_t i = 0; i < lines.size() && !seen; ++i) {
+    if (lines[i].find(text) == std::string::npos) continue;
+    seen = true;
+    if (wanted) logMark_ = end >= lines.size() - i - 1 ? end - (lines.size() - i - 1) : end;
+  }
+  if (seen != wanted)
+    throw ScriptError(seen ? "found a line with \"" + text + "\"" : "found no line with \"" + text + "\"");
+}
+
+void ScriptRunner::DoExpectScene(const Words& words) {
+  Need(words, 3, "expect scene NAME");
+  std::string now = engine_.Scenes().Active().name;
+  if (now != words[2]) throw ScriptError("found scene '" + now + "'");
+}
+
+void ScriptRunner::DoExpectState(const Words& words) {
+  Need(words, 4, "expect state REF \"STATE\"");
+  SceneObject o = ResolveObject(Unquote(words[2]));
+  Component* anim = o.GetComponent("Animator");
+  if (!anim) throw ScriptError("object '" + o.Path() + "' has no Animator");
+  const FieldInfo* f = anim->Type().FindField("currentState");
+  if (!f) throw ScriptError("Animator has no field 'currentState'");
+  Json state = f->write(*anim);
+  if (state != Json(Unquote(words[3]))) throw ScriptError("found state " + state.dump());
+}
+
+void ScriptRunner::DoSetUnknown(const Words& words) {
+  Need(words, 3, kSetUsage);
+  Need(words, 4, kSetWithValueUsage);
+  throw ScriptError("usage: set setting ... | set value ... | set clock ... | set seed N");
+}
+
+void ScriptRunner::DoSetSetting(const Words& words) {
+  Need(words, 3, kSetUsage);
+  Need(words, 4, kSetWithValueUsage);
+  Need(words, 5, "set setting KEY int|float|string VALUE");
+  auto& s = engine_.Settings();
+  std::string key = Unquote(words[2]);
+  bool stored;
+  if (words[3] == "int")
+    stored = s.SetInt(key, static_cast<int>(WordNumber::WholeOrThrow(words[4], std::numeric_limits<int>::min(),
+                                                                     std::numeric_limits<int>::max(), "int")));
+  else if (words[3] == "float")
+    stored = s.SetFloat(key, static_cast<float>(WordNumber::RealOrThrow(words[4], -std::numeric_limits<float>::max(),
+                                                                        std::numeric_limits<float>::max(), "float")));
+  else if (words[3] == "string") stored = s.SetString(key, Unquote(words[4]));
+  else throw ScriptError("the type is int, float or string");
+  if (!stored) throw ScriptError("the value was not written to the stored settings (see the log)");
+}
+
+void ScriptRunner::DoSetValue(const Words& words) {
+  Need(words, 3, kSetUsage);
+  Need(words, 4, kSetWithValueUsage);
+  ResolveComponent(words[2]);
+  Cursor c = *lastCursor_;
+  if (c.kind != Cursor::Kind::Value) throw ScriptError("'" + words[2] + "' is not a value");
+  if (c.field->readOnly) throw ScriptError("'" + words[2] + "' cannot be set");
+  Json whole = c.field->write(*c.component);
+  Json* at = &whole;
+  for (const auto& k : c.sub) at = k.is_string() ? &(*at)[k.get<std::string>()] : &(*at)[k.get<std::size_t>()];
+  *at = ParseLiteral(words[3]);
+  RuntimeContext ctx(engine_, [this](const std::string& n) { return FindAny(n); });
+  try {
+    c.field->read(*c.component, whole, ctx);
+  } catch (const FieldError& e) {
+    throw ScriptError(e.what());
+  }
+}
+
+void ScriptRunner::DoSetClock(const Words& words) {
+  Need(words, 3, kSetUsage);
+  Need(words, 4, kSetWithValueUsage);
+  // The device's local date and time, fixed from here on (time-based rules in tests).
+  LocalDateTime t;
+  char tail = 0;
+  if (std::sscanf(words[2].c_str(), "%d-%d-%d%c", &t.year, &t.month, &t.day, &tail) != 3 ||
+      std::sscanf(words[3].c_str(), "%d:%d:%d%c", &t.hour, &t.minute, &t.second, &tail) != 3 || t.month < 1 ||
+      t.month > 12 || t.day < 1 || t.day > 31 || t.hour < 0 || t.hour > 23 || t.minute < 0 || t.minute > 59 ||
+      t.second < 0 || t.second > 59)
+    throw ScriptError("the clock is set as YYYY-MM-DD HH:MM:SS");
+  engine_.Clock().Set(t);
+}
+
+void ScriptRunner::DoSetSeed(const Words& words) {
+  // The random numbers from here on, so that a script's later part does not depend on
+  // how many numbers the scenes before it drew.
+  Need(words, 3, kSetUsage);
+  engine_.Rng().Seed(static_cast<std::uint64_t>(
+      WordNumber::WholeOrThrow(words[2], 0, std::numeric_limits<long long>::max(), "seed")));
+}
+
+void ScriptRunner::DoScreenshot(const Words& words) {
+  Need(words, 2, "screenshot FILE");
+  if (!renderer_) throw ScriptError("no renderer to take a screenshot with");
+  renderer_->Draw();
+  std::string error;
+  std::string file = Unquote(words[1]);
+  if (!renderer_->Screenshot(file, &error)) throw ScriptError("cannot write " + file + ": " + error);
+}
+
+// The commands a recorded session is written in take exactly their words.
+
+void ScriptRunner::DoSeed(const Words& words) {
+  if (words.size() != 2) throw ScriptError("usage: seed N");
+  engine_.Rng().Seed(static_cast<std::uint64_t>(RecordedWhole(words[1], 0, "the seed")));
+}
+
+void ScriptRunner::DoAt(const Words& words) {
+  if (words.size() != 2) throw ScriptError("usage: at FRAME");
+  const long long frame = RecordedWhole(words[1], 1, "the frame");
+  if (framesRun_ >= frame)
+    throw ScriptError("frame " + words[1] + " has passed: the script is at frame " + std::to_string(framesRun_ + 1));
+  while (framesRun_ < frame - 1) Step();
+}
+
+void ScriptRunner::DoPointerUnknown(const Words&) { throw ScriptError(kPointerUsage); }
+
+void ScriptRunner::DoPointer(const Words& words) {
+  if (words.size() != 3 && words.size() != 5) throw ScriptError(kPointerUsage);
+  RawPointer p;
+  if (words[1] == "down") p.phase = RawPointer::Phase::Down;
+  else if (words[1] == "move") p.phase = RawPointer::Phase::Move;
+  else p.phase = RawPointer::Phase::Up;
+  Vec2 at = RecordedPoint(words[2]);
+  p.x = at.x;
+  p.y = at.y;
+  if (words.size() == 5) {
+    if (words[3] != "touch") throw ScriptError(kPointerUsage);
+    p.touch = true;
+    p.finger = RecordedWhole(words[4], std::numeric_limits<long long>::min(), "the finger");
+  }
+  EventSystem::Of(engine_).Queue(p);
+}
+
+void ScriptRunner::DoKeyChange(const Words& words) {
+  if (words.size() != 3) throw ScriptError(kKeyChangeUsage);
+  EventSystem::Of(engine_).QueueKey(RecordedKey(words[2]), words[1] == "down");
 }
 
 int ScriptRunner::RunText(const std::string& text, const std::string& name, std::string* failure) {
@@ -684,79 +883,6 @@ int ScriptRunner::RunFile(const std::string& path, std::string* failure) {
   std::stringstream text;
   text << in.rdbuf();
   return RunText(text.str(), path, failure);
-}
-
-namespace {
-
-// A whole number with nothing after it, at least `least` (the one parser of typed numbers).
-long long RecordedWhole(const std::string& word, long long least, const char* what) {
-  if (auto n = WordNumber::Whole(word, least, std::numeric_limits<long long>::max(), what)) return *n;
-  throw ScriptError(std::string(what) + " must be a whole number" +
-                    (least == std::numeric_limits<long long>::min() ? "" : " from " + std::to_string(least)) +
-                    ", not '" + word + "'");
-}
-
-// "X,Y" in window pixels, both finite.
-Vec2 RecordedPoint(const std::string& word) {
-  auto comma = word.find(',');
-  auto number = [&](const std::string& part) {
-    auto v = WordNumber::Real(part, -kMaxCoordinate, kMaxCoordinate, "point");
-    if (!v) throw ScriptError("the point must be X,Y in window pixels, not '" + word + "'");
-    return static_cast<float>(*v);
-  };
-  if (comma == std::string::npos) throw ScriptError("the point must be X,Y in window pixels, not '" + word + "'");
-  return {number(word.substr(0, comma)), number(word.substr(comma + 1))};
-}
-
-int RecordedKey(const std::string& word) {
-  if (word == "back") return 27;
-  const long long code = RecordedWhole(word, 0, "a key code");
-  if (code > std::numeric_limits<int>::max()) throw ScriptError("no key has the code " + word);
-  return static_cast<int>(code);
-}
-
-}  // namespace
-
-bool ScriptRunner::ExecuteRecorded(const std::vector<std::string>& words) {
-  const std::string& cmd = words[0];
-  if (cmd == "seed") {
-    if (words.size() != 2) throw ScriptError("usage: seed N");
-    engine_.Rng().Seed(static_cast<std::uint64_t>(RecordedWhole(words[1], 0, "the seed")));
-    return true;
-  }
-  if (cmd == "at") {
-    if (words.size() != 2) throw ScriptError("usage: at FRAME");
-    const long long frame = RecordedWhole(words[1], 1, "the frame");
-    if (framesRun_ >= frame)
-      throw ScriptError("frame " + words[1] + " has passed: the script is at frame " + std::to_string(framesRun_ + 1));
-    while (framesRun_ < frame - 1) Step();
-    return true;
-  }
-  if (cmd == "pointer") {
-    const char* usage = "usage: pointer down|move|up X,Y [touch FINGER]";
-    if (words.size() != 3 && words.size() != 5) throw ScriptError(usage);
-    RawPointer p;
-    if (words[1] == "down") p.phase = RawPointer::Phase::Down;
-    else if (words[1] == "move") p.phase = RawPointer::Phase::Move;
-    else if (words[1] == "up") p.phase = RawPointer::Phase::Up;
-    else throw ScriptError(usage);
-    Vec2 at = RecordedPoint(words[2]);
-    p.x = at.x;
-    p.y = at.y;
-    if (words.size() == 5) {
-      if (words[3] != "touch") throw ScriptError(usage);
-      p.touch = true;
-      p.finger = RecordedWhole(words[4], std::numeric_limits<long long>::min(), "the finger");
-    }
-    EventSystem::Of(engine_).Queue(p);
-    return true;
-  }
-  if (cmd == "key" && words.size() > 1 && (words[1] == "down" || words[1] == "up")) {
-    if (words.size() != 3) throw ScriptError("usage: key down|up back|CODE");
-    EventSystem::Of(engine_).QueueKey(RecordedKey(words[2]), words[1] == "down");
-    return true;
-  }
-  return false;
 }
 
 }  // namespace platform

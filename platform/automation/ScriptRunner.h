@@ -2,9 +2,11 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/Json.h"
+#include "platform/input/RawPointer.h"
 #include "platform/math/Vec2.h"
 #include "platform/math/Vec3.h"
 #include "platform/scene/SceneObject.h"
@@ -19,7 +21,17 @@ class Renderer;
 // pointer command goes through the same event system as real touches.
 class ScriptRunner {
  public:
+  // One way of writing a command: the words that pick it ("tap", "expect value") and its
+  // usage line ("tap REF").
+  struct CommandForm {
+    std::string_view name;
+    std::string_view usage;
+  };
+
   ScriptRunner(Engine& engine, Renderer* renderer);
+
+  // Every form the runner knows, in the order docs/automation.md lists them.
+  static std::vector<CommandForm> CommandForms();
 
   // Runs a whole script. Returns 0 when every expectation held, else 1 with `failure`
   // set to "<file>:<line>: <command>: <what was found>".
@@ -45,19 +57,59 @@ class ScriptRunner {
   void SetLineObserver(std::function<void(const std::string&)> observer) { lineObserver_ = std::move(observer); }
 
  private:
+  using Words = std::vector<std::string>;
+  struct Command {
+    CommandForm form;
+    void (ScriptRunner::*run)(const Words&);
+  };
+  static const std::vector<Command>& Table();
+
   struct Cursor;
   void Step(int frames = 1);
-  void PointerAt(int phase, Vec2 window);
+  void PointerAt(RawPointer::Phase phase, Vec2 window);
+  void TapAt(Vec2 window);
   Vec2 WorldToWindow(const Vec3& world);
   Vec3 WindowToWorld(Vec2 window);
   Json ParseLiteral(const std::string& text);
   bool Compare(const Json& found, const std::string& op, const Json& literal, const std::string& text);
   std::vector<std::string> Split(const std::string& line);
   SceneObject FindAny(const std::string& nameOrPath);
-  // The commands a recorded session is written in (seed, at, pointer, key down/up);
-  // false when the words are none of them.
-  bool ExecuteRecorded(const std::vector<std::string>& words);
   struct FrameLimitReached {};
+
+  // The commands, one handler each (the table names them).
+  void DoStart(const Words& words);
+  void DoWait(const Words& words);
+  void DoWaitUntil(const Words& words);
+  void DoFrames(const Words& words);
+  void DoKeyBack(const Words& words);
+  void DoKeyUnknown(const Words& words);
+  void DoTap(const Words& words);
+  void DoTapAt(const Words& words);
+  void DoPress(const Words& words);
+  void DoRelease(const Words& words);
+  void DoDrag(const Words& words);
+  void DoRub(const Words& words);
+  void DoCall(const Words& words);
+  void DoExpectActive(const Words& words);
+  void DoExpectValue(const Words& words);
+  void DoExpectSetting(const Words& words);
+  void DoExpectStored(const Words& words);
+  void DoExpectLog(const Words& words);
+  void DoExpectScene(const Words& words);
+  void DoExpectState(const Words& words);
+  void DoExpectUnknown(const Words& words);
+  void DoSetSetting(const Words& words);
+  void DoSetValue(const Words& words);
+  void DoSetClock(const Words& words);
+  void DoSetSeed(const Words& words);
+  void DoSetUnknown(const Words& words);
+  void DoScreenshot(const Words& words);
+  // The commands a recorded session is written in.
+  void DoSeed(const Words& words);
+  void DoAt(const Words& words);
+  void DoPointer(const Words& words);
+  void DoPointerUnknown(const Words& words);
+  void DoKeyChange(const Words& words);
 
   Engine& engine_;
   Renderer* renderer_;

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 #include <vector>
+
+#include "platform/automation/ScriptRunner.h"
 
 namespace {
 
@@ -56,6 +59,15 @@ TEST(AppOptionsValues, AreReadWhole) {
   EXPECT_EQ(o.windowWidth, 1024);
   EXPECT_EQ(o.windowHeight, 768);
   EXPECT_EQ(o.seed, 7u);
+}
+
+TEST(AppOptionsHelp, ListsTheOptionsThenEveryScriptCommandOnALineOfItsOwn) {
+  const std::string help = AppOptions::Help();
+  ASSERT_EQ(help.rfind(AppOptions::Usage(), 0), 0u);
+  for (const auto& form : platform::ScriptRunner::CommandForms()) {
+    const std::string line = "\n  " + std::string(form.usage) + "\n";
+    EXPECT_NE(help.find(line, std::string(AppOptions::Usage()).size()), std::string::npos) << form.usage;
+  }
 }
 
 }  // namespace

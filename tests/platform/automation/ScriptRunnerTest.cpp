@@ -220,6 +220,50 @@ INSTANTIATE_TEST_SUITE_P(
                 "t.txt:2: expect value @Probe.targets[99999999999] == Spot: bad index '99999999999' in "
                 "'@Probe.targets[99999999999]'"}));
 
+// A line that names a command but not enough of it gets that command's usage; one that
+// names a form the command lacks is told which forms there are.
+INSTANTIATE_TEST_SUITE_P(
+    Usage, ScriptFailures,
+    ::testing::Values(
+        Failing{"start", "t.txt:2: start: usage: start SCENE"},
+        Failing{"wait", "t.txt:2: wait: usage: wait SECONDS"},
+        Failing{"wait until Log:Probe.count ==",
+                "t.txt:2: wait until Log:Probe.count ==: usage: wait until VALUE OP LITERAL [max SECONDS]"},
+        Failing{"frames", "t.txt:2: frames: usage: frames N"},
+        Failing{"key", "t.txt:2: key: usage: key back"},
+        Failing{"key left", "t.txt:2: key left: only 'key back' is known"},
+        Failing{"tap", "t.txt:2: tap: usage: tap REF | tap at X,Y"},
+        Failing{"tap at", "t.txt:2: tap at: usage: tap at X,Y"},
+        Failing{"tap at 10", "t.txt:2: tap at 10: usage: tap at X,Y"},
+        Failing{"press", "t.txt:2: press: usage: press REF"},
+        Failing{"drag Piece to", "t.txt:2: drag Piece to: usage: drag REF to REF [steps N] | drag REF by DX,DY [steps N]"},
+        Failing{"drag Piece onto Spot", "t.txt:2: drag Piece onto Spot: usage: drag REF to REF | drag REF by DX,DY"},
+        Failing{"drag Piece by 5", "t.txt:2: drag Piece by 5: usage: drag REF by DX,DY"},
+        Failing{"rub Go in Piece", "t.txt:2: rub Go in Piece: usage: rub REF on REF [events N] [radius R]"},
+        Failing{"call Log", "t.txt:2: call Log: usage: call COMPONENT.Operation [ARG]"},
+        Failing{"expect", "t.txt:2: expect: usage: expect ..."},
+        Failing{"expect colour Go", "t.txt:2: expect colour Go: unknown expectation 'colour'"},
+        Failing{"expect inactive", "t.txt:2: expect inactive: usage: expect active REF"},
+        Failing{"expect value Log:Probe.count ==",
+                "t.txt:2: expect value Log:Probe.count ==: usage: expect value VALUE OP LITERAL"},
+        Failing{"expect setting Money ==", "t.txt:2: expect setting Money ==: usage: expect setting KEY OP LITERAL"},
+        Failing{"expect stored Money ==", "t.txt:2: expect stored Money ==: usage: expect stored KEY OP LITERAL"},
+        Failing{"expect nolog", "t.txt:2: expect nolog: usage: expect log \"TEXT\""},
+        Failing{"expect scene", "t.txt:2: expect scene: usage: expect scene NAME"},
+        Failing{"expect state Go", "t.txt:2: expect state Go: usage: expect state REF \"STATE\""},
+        Failing{"set seed",
+                "t.txt:2: set seed: usage: set setting KEY int|float|string VALUE | set value VALUE LITERAL | set clock "
+                "... | set seed N"},
+        Failing{"set clock 2026-12-24",
+                "t.txt:2: set clock 2026-12-24: usage: set setting KEY int|float|string VALUE | set value VALUE LITERAL"},
+        Failing{"set setting k int", "t.txt:2: set setting k int: usage: set setting KEY int|float|string VALUE"},
+        Failing{"set setting k bool 1", "t.txt:2: set setting k bool 1: the type is int, float or string"},
+        Failing{"set colour a b",
+                "t.txt:2: set colour a b: usage: set setting ... | set value ... | set clock ... | set seed N"},
+        Failing{"screenshot", "t.txt:2: screenshot: usage: screenshot FILE"},
+        Failing{"key up", "t.txt:2: key up: usage: key down|up back|CODE"},
+        Failing{"pointer", "t.txt:2: pointer: usage: pointer down|move|up X,Y [touch FINGER]"}));
+
 // Settings in a real file, so that a write that does not reach it can be seen.
 class StoredSettingsScript : public ::testing::Test {
  protected:
