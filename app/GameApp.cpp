@@ -37,7 +37,7 @@ int GameApp::Run() {
     return 2;
   }
   platform::RegisterPlatformTypes();
-  RegisterKitClasses(platform::ClassRegistry::Global());
+  Oskavel::RegisterKitClasses(platform::ClassRegistry::Global());
   game::RegisterGameTypes();
 
   platform::EngineOptions eo;
