@@ -71,7 +71,7 @@ int GameApp::Run() {
   // there and the replay sees the same ad events on the same frames.
   platform::ads::AdNetwork::Instance().AttachTo(engine, options_.headless || recording);
   platform::ads::AdLayer::Install(engine, *renderer);
-  AdLaunchOptions::SetCurrent(AdLaunchOptions::FromEnvironment().With(options_.ads));
+  game::AdLaunchOptions::SetCurrent(game::AdLaunchOptions::FromEnvironment().With(options_.ads));
 
   const auto& list = engine.Scenes().BuildList();
   if (list.empty()) {
@@ -136,7 +136,7 @@ int GameApp::Run() {
       engine.GetWorld().ForEachNode(
           [&](platform::ObjectNode& n) {
             for (auto& c : n.components)
-              if (auto* panel = dynamic_cast<ExitPanel*>(c.get()); panel && panel->isPanelIn) {
+              if (auto* panel = dynamic_cast<game::ExitPanel*>(c.get()); panel && panel->isPanelIn) {
                 panel->ClosePanel();
                 closed = true;
               }

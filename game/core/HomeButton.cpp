@@ -6,6 +6,8 @@
 #include "platform/reflect/TypeBuilder.h"
 #include "platform/scene/World.h"
 
+namespace game {
+
 void HomeButton::Reflect(platform::TypeBuilder<HomeButton>& t) {
   t.Field("sceneName", &HomeButton::sceneName).Op("GoHome", &HomeButton::GoHome);
 }
@@ -18,3 +20,5 @@ void HomeButton::GoHome() {
   }
   platform::Log::Write("HomeButton: no SwitchSceneCS in the scene to go to '" + sceneName + "'");
 }
+
+}  // namespace game

@@ -10,6 +10,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 
+namespace game {
+
 using platform::SceneObject;
 
 void SettingsManager::Reflect(platform::TypeBuilder<SettingsManager>& t) {
@@ -159,3 +161,5 @@ void SettingsManager::StopSounds() {
 void SettingsManager::ChangeBGM(int n) {
   if (audioMngr) audioMngr->ChangeBGM(n);
 }
+
+}  // namespace game

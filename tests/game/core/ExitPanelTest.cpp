@@ -6,6 +6,7 @@
 #include "platform/scene/SceneObject.h"
 #include "tests/support/GameEngine.h"
 
+using namespace game;
 using platform::SceneObject;
 
 namespace {
