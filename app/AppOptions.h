@@ -23,7 +23,7 @@ struct AppOptions {
   bool version = false;
   bool testPanel = false;
   // Ad network ids over the scene's (and the environment's); --test-panel sets showTestSuite.
-  AdLaunchOptions ads;
+  game::AdLaunchOptions ads;
   bool devOverlay = false;
 
   // Returns false with a message for an unknown option or a missing value.

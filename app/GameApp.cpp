@@ -38,7 +38,7 @@ int GameApp::Run() {
     return 2;
   }
   platform::RegisterPlatformTypes();
-  RegisterKitClasses(platform::ClassRegistry::Global());
+  Oskavel::RegisterKitClasses(platform::ClassRegistry::Global());
   game::RegisterGameTypes();
 
   platform::EngineOptions eo;
@@ -72,7 +72,7 @@ int GameApp::Run() {
   // there and the replay sees the same ad events on the same frames.
   platform::ads::AdNetwork::Instance().AttachTo(engine, options_.headless || recording);
   platform::ads::AdLayer::Install(engine, *renderer);
-  AdLaunchOptions::SetCurrent(AdLaunchOptions::FromEnvironment().With(options_.ads));
+  game::AdLaunchOptions::SetCurrent(game::AdLaunchOptions::FromEnvironment().With(options_.ads));
 
   const auto& list = engine.Scenes().BuildList();
   if (list.empty()) {
@@ -134,7 +134,7 @@ int GameApp::Run() {
     // The quit dialog is closed as soon as it is up, so that the run keeps playing.
     monkey.SetDialogCloser([&engine] {
       bool closed = false;
-      for (auto* panel : platform::SceneObject::FindObjectsOfType<ExitPanel>())
+      for (auto* panel : platform::SceneObject::FindObjectsOfType<game::ExitPanel>())
         if (panel->isPanelIn) {
           panel->ClosePanel();
           closed = true;

@@ -88,7 +88,7 @@ int main(int argc, char** argv) {
   }
   if (gl) SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
   platform::RegisterPlatformTypes();
-  RegisterKitClasses(platform::ClassRegistry::Global());
+  Oskavel::RegisterKitClasses(platform::ClassRegistry::Global());
   game::RegisterGameTypes();
   platform::Log::SetEcho(false);
   {

@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
 
   platform::Log::SetEcho(false);
   platform::RegisterPlatformTypes();
-  RegisterKitClasses(platform::ClassRegistry::Global());
+  Oskavel::RegisterKitClasses(platform::ClassRegistry::Global());
   game::RegisterGameTypes();
   const fs::path dir = fs::temp_directory_path() / ("sleepover-story-bench-" + std::to_string(::getpid()));
   platform::EngineOptions o;

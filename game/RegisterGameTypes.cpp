@@ -88,7 +88,7 @@ void RegisterGameTypes() {
   r.Register<LiftShadow>();
   r.Register<HappyHop>();
   // The kit's scene components, so that the game's scenes can hold them.
-  RegisterKitComponents();
+  Oskavel::RegisterKitComponents();
   r.Register<ShampControl>();
   r.Register<MoneyManager>();
   r.Register<FightManager>();

@@ -31,6 +31,8 @@
 #include "kit/scenes/NullSceneLoader.h"
 #include "kit/scenes/SceneLoader.h"
 
+namespace Oskavel {
+
 namespace {
 
 using platform::ClassModule;
@@ -119,3 +121,5 @@ void RegisterKitClasses(ClassRegistry& registry) {
   RegisterNotifications(registry, registry.AddModule("Oskavel.Notifications"));
   RegisterScenes(registry, registry.AddModule("Oskavel.Scenes"));
 }
+
+}  // namespace Oskavel

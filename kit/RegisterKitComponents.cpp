@@ -17,6 +17,8 @@
 #include "kit/scenes/SwitchScene.h"
 #include "platform/reflect/TypeRegistry.h"
 
+namespace Oskavel {
+
 void RegisterKitComponents() {
   auto& types = platform::TypeRegistry::Global();
   types.Register<Oskavel::Analytics::Api::AnalyticsBehaviourBase>();
@@ -35,3 +37,5 @@ void RegisterKitComponents() {
   types.Register<Oskavel::HouseAds::Api::SwitchScene>();
   types.Register<Oskavel::HouseAds::Api::AutomaticSceneSwitch>();
 }
+
+}  // namespace Oskavel

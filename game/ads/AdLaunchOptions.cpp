@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+namespace game {
+
 namespace {
 
 std::string Variable(const char* name) {
@@ -41,3 +43,5 @@ AdLaunchOptions AdLaunchOptions::With(const AdLaunchOptions& over) const {
 const AdLaunchOptions& AdLaunchOptions::Current() { return Slot(); }
 
 void AdLaunchOptions::SetCurrent(AdLaunchOptions options) { Slot() = std::move(options); }
+
+}  // namespace game

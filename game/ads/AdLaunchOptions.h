@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+namespace game {
+
 // What the start of the program may lay over the mediation handler's scene settings:
 // the ad network ids (from the environment, then the command line) and the test panel.
 // Empty ids leave the scene's values alone.
@@ -21,3 +23,5 @@ struct AdLaunchOptions {
   static const AdLaunchOptions& Current();
   static void SetCurrent(AdLaunchOptions options);
 };
+
+}  // namespace game

@@ -3,6 +3,8 @@
 #include "game/ads/Vesk_MediationHandler.h"
 #include "platform/reflect/TypeBuilder.h"
 
+namespace game {
+
 void BannerActivate::Reflect(platform::TypeBuilder<BannerActivate>& t) {
   t.Field("AdShow", &BannerActivate::AdShow).Field("position", &BannerActivate::position);
 }
@@ -13,3 +15,5 @@ void BannerActivate::Start() {
   if (AdShow) handler->RequestBanner(position == BannerPosition::Bottom ? "BOTTOM" : "TOP");
   else handler->DestroyBanner();
 }
+
+}  // namespace game

@@ -7,6 +7,8 @@ template <class T>
 class TypeBuilder;
 }
 
+namespace game {
+
 // Scenes hold one: when the scene starts it asks the mediation handler for a banner at
 // its edge, or (AdShow false) removes the banner. Without a handler nothing happens.
 class BannerActivate : public platform::Component {
@@ -17,3 +19,5 @@ class BannerActivate : public platform::Component {
   bool AdShow = true;
   BannerPosition position = BannerPosition::Bottom;
 };
+
+}  // namespace game

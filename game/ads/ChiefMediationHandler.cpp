@@ -6,6 +6,8 @@
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/services/ads/AdRequestBuilder.h"
 
+namespace game {
+
 using platform::Log;
 
 platform::Ref<ChiefMediationHandler> ChiefMediationHandler::Instance;
@@ -79,3 +81,5 @@ void ChiefMediationHandler::HandleNativeExpressAdClosed() { Log::Write("HandleNa
 void ChiefMediationHandler::HandleNativeExpressAdLeftApplication() {
   Log::Write("HandleNativeExpressAdAdLeftApplication event received");
 }
+
+}  // namespace game

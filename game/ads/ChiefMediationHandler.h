@@ -5,6 +5,8 @@
 #include "game/ads/MediationHandlerCore.h"
 #include "platform/scene/Ref.h"
 
+namespace game {
+
 // A second mediation handler over the same network, for trying ads by hand: a detailed
 // request, a banner always at the top, no banner removal before full-screen ads, the
 // next video asked for when one closes, and its test panel always on. Nothing in the
@@ -45,3 +47,5 @@ class ChiefMediationHandler : public MediationHandlerCore {
  private:
   static std::string outputMessage;
 };
+
+}  // namespace game

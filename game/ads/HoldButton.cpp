@@ -6,6 +6,8 @@
 #include "platform/scene/Transform.h"
 #include "platform/time/Time.h"
 
+namespace game {
+
 void HoldButton::Reflect(platform::TypeBuilder<HoldButton>& t) {
   t.Field("interactable", &HoldButton::interactable)
       .Field("pressedScale", &HoldButton::pressedScale)
@@ -62,3 +64,5 @@ void HoldButton::Reset() {
 void HoldButton::ShowProgress() const {
   if (fill) fill.GetTransform().SetLocalScale({progress_, progress_, 1});
 }
+
+}  // namespace game

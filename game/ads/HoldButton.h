@@ -8,6 +8,8 @@ template <class T>
 class TypeBuilder;
 }
 
+namespace game {
+
 // A button for grown-ups: it acts only after being held down for holdSeconds, so one
 // tap of a child does nothing. While held, `fill` grows from nothing to full size (the
 // progress the player sees); letting go early shrinks it back and raises onTooShort.
@@ -33,3 +35,5 @@ class HoldButton : public platform::Selectable {
   void ShowProgress() const;
   float progress_ = 0;
 };
+
+}  // namespace game

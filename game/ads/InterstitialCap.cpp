@@ -11,6 +11,8 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/services/ads/InterstitialAd.h"
 
+namespace game {
+
 using LoadingScreenComponent = Oskavel::LoadingScreen::Impl::LoadingScreen;
 
 platform::Ref<InterstitialCap> InterstitialCap::Instance;
@@ -102,3 +104,5 @@ long long InterstitialCap::NowSeconds() {
   sys_days day = year{t.year} / month{static_cast<unsigned>(t.month)} / t.day;
   return duration_cast<seconds>(day.time_since_epoch()).count() + t.hour * 3600LL + t.minute * 60LL + t.second;
 }
+
+}  // namespace game

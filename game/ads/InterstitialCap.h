@@ -10,6 +10,8 @@ template <class T>
 class TypeBuilder;
 }
 
+namespace game {
+
 // Decides whether the loading screen's advertisement step may show the interstitial,
 // so that ads come the way a parent would accept: never in the first minutes of play,
 // never soon after the last one, never before a level's first entry in Level mode,
@@ -51,3 +53,5 @@ class InterstitialCap : public platform::Component {
   std::map<std::string, int> levelModeEntries_;
   bool duplicate_ = false;
 };
+
+}  // namespace game

@@ -15,6 +15,8 @@
 #include "platform/services/ads/InterstitialAd.h"
 #include "platform/services/ads/RewardedVideoAd.h"
 
+namespace game {
+
 using platform::Log;
 using platform::ads::AdPosition;
 using platform::ads::AdReward;
@@ -284,3 +286,5 @@ void MediationHandlerCore::HandleRewardBasedVideoRewarded(const AdReward& reward
 void MediationHandlerCore::HandleRewardBasedVideoLeftApplication() {
   Log::Write("HandleRewardBasedVideoLeftApplication event received");
 }
+
+}  // namespace game

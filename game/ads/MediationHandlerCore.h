@@ -22,6 +22,8 @@ class RewardedVideoAd;
 }  // namespace ads
 }  // namespace platform
 
+namespace game {
+
 // What the game's mediation handlers share: the ad objects over the network, their
 // requests and shows, the event handlers with their log lines, and the test panel.
 // Each handler decides its own policies (request options, banner edge, retries,
@@ -126,3 +128,5 @@ class MediationHandlerCore : public platform::Component, public platform::GuiPan
   std::vector<std::function<void()>> videoUnsubscribers_;
   bool duplicate_ = false;
 };
+
+}  // namespace game

@@ -6,6 +6,8 @@ template <class T>
 class TypeBuilder;
 }
 
+namespace game {
+
 // Asks the kit's advertisement facade to preload an interstitial when its scene
 // starts; without a facade it does nothing.
 class PreloadInterstitialAd : public platform::Component {
@@ -13,3 +15,5 @@ class PreloadInterstitialAd : public platform::Component {
   static void Reflect(platform::TypeBuilder<PreloadInterstitialAd>&) {}
   void Start() override;
 };
+
+}  // namespace game

@@ -6,6 +6,8 @@ template <class T>
 class TypeBuilder;
 }
 
+namespace game {
+
 // Asks the kit's advertisement facade to preload a rewarded video when its scene
 // starts; without a facade it does nothing.
 class PreloadRewardedVideoAd : public platform::Component {
@@ -13,3 +15,5 @@ class PreloadRewardedVideoAd : public platform::Component {
   static void Reflect(platform::TypeBuilder<PreloadRewardedVideoAd>&) {}
   void Start() override;
 };
+
+}  // namespace game

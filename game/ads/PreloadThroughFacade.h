@@ -6,6 +6,8 @@
 #include "kit/common/OskavelManager.h"
 #include "platform/core/Log.h"
 
+namespace game {
+
 // Calls one preload of the kit's advertisement facade. A kit that could not start has
 // no facade: then nothing is preloaded, and `who` says so in the log.
 template <void (Oskavel::Ads::Api::IAdvertisement::*Preload)()>
@@ -19,3 +21,5 @@ void PreloadThroughFacade(const char* who) {
   }
   if (ads) ((*ads).*Preload)();
 }
+
+}  // namespace game

@@ -15,6 +15,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 
+namespace game {
+
 using platform::Log;
 using platform::SceneObject;
 using platform::StoredSettings;
@@ -235,3 +237,5 @@ void RewardManager::RewardedVideoAdFetchFailed(std::string adTag) {
 void RewardManager::RewardedVideoAdShowFailed(std::string adTag) {
   Log::Write("RewardAd - RewardedVideoAdShowFailed - adTag " + adTag);
 }
+
+}  // namespace game

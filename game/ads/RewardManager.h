@@ -12,6 +12,9 @@ template <class T>
 class TypeBuilder;
 class ParticleSystem;
 }  // namespace platform
+
+namespace game {
+
 class SettingsManager;
 
 // A row of reward objects, each locked under its own reward button until the player has
@@ -80,3 +83,5 @@ class RewardManager : public platform::Component {
   void Celebrate();
   bool celebrationDue_ = false;
 };
+
+}  // namespace game

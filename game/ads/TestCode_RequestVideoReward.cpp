@@ -5,6 +5,8 @@
 #include "platform/reflect/TypeBuilder.h"
 #include "platform/ui/Text.h"
 
+namespace game {
+
 TestCode_RequestVideoReward* TestCode_RequestVideoReward::Instance = nullptr;
 
 namespace {
@@ -35,3 +37,5 @@ void TestCode_RequestVideoReward::GiveReward() {
 void TestCode_RequestVideoReward::GiveNoReward() {
   Show(RewardVideoText, "Reward video status: ONFAILED Reward has not been given!");
 }
+
+}  // namespace game

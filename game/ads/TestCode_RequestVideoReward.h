@@ -8,6 +8,8 @@ class TypeBuilder;
 class Text;
 }  // namespace platform
 
+namespace game {
+
 // A status label for trying rewarded videos by hand.
 class TestCode_RequestVideoReward : public platform::Component {
  public:
@@ -22,3 +24,5 @@ class TestCode_RequestVideoReward : public platform::Component {
   static TestCode_RequestVideoReward* Instance;
   platform::Ref<platform::Text> RewardVideoText;
 };
+
+}  // namespace game

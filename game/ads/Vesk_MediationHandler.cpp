@@ -7,6 +7,8 @@
 #include "platform/settings/StoredSettings.h"
 #include "platform/time/Time.h"
 
+namespace game {
+
 platform::Ref<Vesk_MediationHandler> Vesk_MediationHandler::Instance;
 std::string Vesk_MediationHandler::outputMessage;
 
@@ -66,3 +68,5 @@ void Vesk_MediationHandler::HandleInterstitialFailedToLoad(const std::string& me
   InterstitialFailedToLoadChecker += 1;
   if (InterstitialFailedToLoadChecker <= 2) RequestInterstitial();
 }
+
+}  // namespace game

@@ -4,6 +4,8 @@
 #include "game/ads/MediationHandlerCore.h"
 #include "platform/scene/Ref.h"
 
+namespace game {
+
 // The game's one gateway to the ad network: a banner at the top or bottom edge, an
 // interstitial between scenes and the network's shared rewarded video. It comes with
 // the first scene that holds it, survives every later load and is reached through
@@ -49,3 +51,5 @@ class Vesk_MediationHandler : public MediationHandlerCore {
 
   static std::string outputMessage;
 };
+
+}  // namespace game

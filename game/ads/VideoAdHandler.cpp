@@ -10,6 +10,8 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/services/ads/RewardedVideoAd.h"
 
+namespace game {
+
 using platform::Log;
 using platform::ads::AdReward;
 using platform::ads::RewardedVideoAd;
@@ -148,3 +150,5 @@ void VideoAdHandler::OnVideoFailed(std::string) {
   startCallback = nullptr;
   if (cb) cb();
 }
+
+}  // namespace game

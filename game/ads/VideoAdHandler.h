@@ -15,6 +15,8 @@ class RewardedVideoAd;
 }  // namespace ads
 }  // namespace platform
 
+namespace game {
+
 // The one place through which screens ask for a rewarded video: whether one is ready,
 // and to show it and call back once the player has earned the reward. It comes with the
 // first scene that holds it, survives every later load and is reached through Instance;
@@ -75,3 +77,5 @@ class VideoAdHandler : public platform::Component {
   bool listening_ = false;
   bool duplicate_ = false;
 };
+
+}  // namespace game

@@ -3,6 +3,8 @@
 #include "platform/core/Log.h"
 #include "platform/reflect/TypeBuilder.h"
 
+namespace game {
+
 using platform::Log;
 
 void VideoAdsManager::Reflect(platform::TypeBuilder<VideoAdsManager>& t) {
@@ -43,3 +45,5 @@ void VideoAdsManager::RewardedVideoAdShowFailed(std::string adTag) {
   Log::Write("RewardAd - RewardedVideoAdShowFailed - adTag " + adTag);
   OnNotReady.Invoke();
 }
+
+}  // namespace game

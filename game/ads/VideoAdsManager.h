@@ -9,6 +9,8 @@ template <class T>
 class TypeBuilder;
 }
 
+namespace game {
+
 // A relay for rewarded-video results that carry an ad tag: each entry point writes its
 // diagnostic line and raises one of three events the scene wires to its own objects.
 class VideoAdsManager : public platform::Component {
@@ -26,3 +28,5 @@ class VideoAdsManager : public platform::Component {
   platform::SceneEvent OnNotReady;
   platform::SceneEvent OnAvailable;
 };
+
+}  // namespace game

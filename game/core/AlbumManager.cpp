@@ -14,6 +14,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 
+namespace game {
+
 namespace {
 
 // A sprite for a file of the album, known to the asset database under its path.
@@ -135,3 +137,5 @@ void AlbumManager::Update() {
 void AlbumManager::OnDestroy() {
   if (open_ >= 0 || releaseBackKey_ > 0) ExitPanel::backKeyTaken = false;
 }
+
+}  // namespace game

@@ -10,6 +10,8 @@ template <class T>
 class TypeBuilder;
 }
 
+namespace game {
+
 // The child's album: the saved pillow pictures as framed photos on a cork board, a
 // page at a time, newest first. A tap shows one large with a soft zoom; a second tap or
 // the back key puts it back. Nothing here changes or deletes a picture.
@@ -52,3 +54,5 @@ class AlbumManager : public platform::Component {
   int open_ = -1;
   int releaseBackKey_ = 0;
 };
+
+}  // namespace game

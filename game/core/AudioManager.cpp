@@ -4,6 +4,8 @@
 #include "platform/media/AudioSource.h"
 #include "platform/reflect/TypeBuilder.h"
 
+namespace game {
+
 using platform::AudioSource;
 using platform::SceneObject;
 
@@ -112,3 +114,5 @@ bool AudioManager::SoundControl(int n) {
     if (*src) (*src)->SetMute(!isSoundPlaying);
   return isSoundPlaying;
 }
+
+}  // namespace game

@@ -11,6 +11,8 @@ class TypeBuilder;
 class AudioSource;
 }  // namespace platform
 
+namespace game {
+
 // The one sound player of the run (tagged "Player"): it comes with the first scene that
 // holds it and survives every later load; a copy that a later scene brings removes
 // itself. Scenes reach it only through their SettingsManager.
@@ -43,3 +45,5 @@ class AudioManager : public platform::Component {
  private:
   const platform::AudioClip* Clip(const std::vector<platform::AudioClip>& from, int n, const char* what) const;
 };
+
+}  // namespace game

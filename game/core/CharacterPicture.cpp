@@ -5,6 +5,8 @@
 #include "platform/services/scratch/ScratchCard.h"
 #include "platform/ui/Image.h"
 
+namespace game {
+
 void CharacterPicture::Reflect(platform::TypeBuilder<CharacterPicture>& t) {
   t.Field("sprites", &CharacterPicture::sprites).Op("Apply", &CharacterPicture::Apply);
 }
@@ -20,3 +22,5 @@ void CharacterPicture::Apply() {
     if (!(card->Cover() == s)) card->SetCover(s);
   }
 }
+
+}  // namespace game

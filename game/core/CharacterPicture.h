@@ -9,6 +9,8 @@ template <class T>
 class TypeBuilder;
 }
 
+namespace game {
+
 // Dresses its object in the chosen friend's picture: entry `curCharacter` of
 // `sprites` goes to the object's image and, if it has one, to its scratch card's cover.
 // A friend without a picture keeps what the scene gave.
@@ -21,3 +23,5 @@ class CharacterPicture : public platform::Component {
 
   std::vector<platform::Sprite> sprites;
 };
+
+}  // namespace game

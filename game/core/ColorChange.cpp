@@ -4,6 +4,8 @@
 #include "platform/core/Engine.h"
 #include "platform/reflect/TypeBuilder.h"
 
+namespace game {
+
 void ColorChange::Reflect(platform::TypeBuilder<ColorChange>& t) {
   t.Field("secImg", &ColorChange::secImg)
       .Field("hourImg", &ColorChange::hourImg)
@@ -21,3 +23,5 @@ void ColorChange::timer() {
   sec = platform::Engine::Current().Clock().Now().second;
   if (secImg) ExtensionMethods::SetRotation(secImg, 0, 0, static_cast<float>(sec * 6));
 }
+
+}  // namespace game

@@ -6,6 +6,8 @@ template <class T>
 class TypeBuilder;
 }
 
+namespace game {
+
 // A wall clock whose second hand jumps to the device's current second once a second.
 class ColorChange : public platform::Component {
  public:
@@ -19,3 +21,5 @@ class ColorChange : public platform::Component {
   int sec = 0;
   int hour = 0;
 };
+
+}  // namespace game

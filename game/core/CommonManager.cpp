@@ -12,6 +12,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/settings/StoredSettings.h"
 
+namespace game {
+
 using platform::StoredSettings;
 
 void CommonManager::Reflect(platform::TypeBuilder<CommonManager>& t) {
@@ -229,3 +231,5 @@ void CommonManager::ResetForNewRun() {
   objCount = 0;
   isPillowDesignReady = false;
 }
+
+}  // namespace game

@@ -14,6 +14,8 @@ class TypeBuilder;
 class Animator;
 }  // namespace platform
 
+namespace game {
+
 // The run-wide game state: class-wide fields that one scene hands to the next (the
 // chosen character, the mode, the dress-up choices, the decorated pillow), and the
 // stored-progress operations. Scene changes never reset it; a restart does.
@@ -94,3 +96,5 @@ class CommonManager : public platform::Component {
   int GetObjCount() const { return objCount; }
   void SetObjCount(int n) { objCount = n; }
 };
+
+}  // namespace game

@@ -3,6 +3,8 @@
 #include "game/core/ExtensionMethods.h"
 #include "platform/reflect/TypeRegistry.h"
 
+namespace game {
+
 void DragObj::Reflect(platform::TypeBuilder<DragObj>& t) {
   t.Base<platform::EventTrigger>().Op("OnDrag", &DragObj::OnDrag);
 }
@@ -11,3 +13,5 @@ void DragObj::OnDrag() {
   ExtensionMethods::getMousePosition(Object());
   Object().SetAsLastSibling();
 }
+
+}  // namespace game

@@ -6,6 +6,8 @@ template <class T>
 class TypeBuilder;
 }
 
+namespace game {
+
 // A free drag: bound to its own object's drag event, it follows the pointer and draws
 // above its siblings while dragged.
 class DragObj : public platform::EventTrigger {
@@ -14,3 +16,5 @@ class DragObj : public platform::EventTrigger {
 
   void OnDrag();
 };
+
+}  // namespace game

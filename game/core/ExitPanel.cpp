@@ -5,6 +5,8 @@
 #include "platform/media/Animator.h"
 #include "platform/reflect/TypeBuilder.h"
 
+namespace game {
+
 using platform::SceneObject;
 
 void ExitPanel::Reflect(platform::TypeBuilder<ExitPanel>& t) {
@@ -52,3 +54,5 @@ void ExitPanel::ClosePanel() {
 }
 
 void ExitPanel::ExitApplication() { platform::Engine::Current().RequestQuit(); }
+
+}  // namespace game

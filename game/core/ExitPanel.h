@@ -6,6 +6,8 @@ template <class T>
 class TypeBuilder;
 }
 
+namespace game {
+
 // The quit dialog behind the back key. It lives for the whole run (tagged
 // "GameController"); a copy that a later scene brings removes itself.
 class ExitPanel : public platform::Component {
@@ -26,3 +28,5 @@ class ExitPanel : public platform::Component {
  private:
   void OpenPanel();
 };
+
+}  // namespace game

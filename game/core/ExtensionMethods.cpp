@@ -10,6 +10,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 
+namespace game {
+
 using platform::Curve;
 using platform::LoopMode;
 using platform::TweenCompletion;
@@ -243,3 +245,5 @@ void ExtensionMethods::getObjectsFromGroup(Objects& obj, const SceneObject& objG
 }
 
 void ExtensionMethods::getObjectsFromGroup(const SceneObject& obj, Objects& objArr) { getObjectsFromGroup(objArr, obj); }
+
+}  // namespace game

@@ -6,6 +6,8 @@
 #include "platform/math/Vec3.h"
 #include "platform/scene/SceneObject.h"
 
+namespace game {
+
 // Helpers every level controller uses on scene objects: touch and visibility switches,
 // pointer following, distances, tweens, fades, sprite sizing and one-line setters.
 // Each finds on the object the component it needs; a missing component is an error
@@ -84,3 +86,5 @@ class ExtensionMethods {
   static void getObjectsFromGroup(Objects& obj, const SceneObject& objGroup);
   static void getObjectsFromGroup(const SceneObject& obj, Objects& objArr);
 };
+
+}  // namespace game

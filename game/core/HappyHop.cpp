@@ -8,6 +8,8 @@
 #include "platform/scene/Transform.h"
 #include "platform/time/Time.h"
 
+namespace game {
+
 void HappyHop::Reflect(platform::TypeBuilder<HappyHop>& t) {
   t.Field("height", &HappyHop::height)
       .Field("duration", &HappyHop::duration)
@@ -42,3 +44,5 @@ void HappyHop::Land() {
   isHopping = false;
   GetTransform().SetLocalPosition(ground_);
 }
+
+}  // namespace game

@@ -7,6 +7,8 @@ template <class T>
 class TypeBuilder;
 }
 
+namespace game {
+
 // A little happy bounce: `Hop` lifts the object `height` layout units and lets it land,
 // `hops` times over `duration` seconds of game time, then puts it back where it stood.
 // Only the position moves, so a scale a level tweens at the same time goes on undisturbed.
@@ -28,3 +30,5 @@ class HappyHop : public platform::Component {
   float time_ = 0;
   platform::Vec3 ground_;
 };
+
+}  // namespace game

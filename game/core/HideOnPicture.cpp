@@ -5,6 +5,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 
+namespace game {
+
 void HideOnPicture::Reflect(platform::TypeBuilder<HideOnPicture>& t) {
   t.Field("covers", &HideOnPicture::covers).Field("isDone", &HideOnPicture::isDone);
 }
@@ -27,3 +29,5 @@ void HideOnPicture::Update() {
     if (auto* group = o.GetComponent<platform::CanvasGroup>()) group->alpha = 0;
   }
 }
+
+}  // namespace game

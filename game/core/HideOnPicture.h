@@ -11,6 +11,8 @@ template <class T>
 class TypeBuilder;
 }
 
+namespace game {
+
 // Sits on an image that a level dresses later (a pillow's fill stages): the first time the
 // image takes a new picture or size, each object of `covers` turns see-through (the alpha
 // of its canvas group goes to 0), so that what the new picture replaces is not drawn
@@ -29,3 +31,5 @@ class HideOnPicture : public platform::Component {
   platform::Sprite authored_;
   platform::Vec2 authoredSize_;
 };
+
+}  // namespace game

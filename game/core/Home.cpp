@@ -4,6 +4,8 @@
 #include "platform/core/Random.h"
 #include "platform/reflect/TypeBuilder.h"
 
+namespace game {
+
 void Home::Reflect(platform::TypeBuilder<Home>& t) { t.Field("Eye", &Home::Eye); }
 
 void Home::Start() {
@@ -15,3 +17,5 @@ void Home::StartBlinking(const std::vector<platform::Ref<platform::Animator>>& e
   for (const auto& eye : eyes)
     if (eye) eye->Play("EyeBlink", 0, platform::Random::Range(0.0f, 1.0f));
 }
+
+}  // namespace game

@@ -10,6 +10,8 @@ template <class T>
 class TypeBuilder;
 }
 
+namespace game {
+
 // The title screen: sets the run back to Story mode and starts the eyes blinking.
 class Home : public platform::Component {
  public:
@@ -22,3 +24,5 @@ class Home : public platform::Component {
 
   std::vector<platform::Ref<platform::Animator>> Eye;
 };
+
+}  // namespace game

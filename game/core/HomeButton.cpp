@@ -5,6 +5,8 @@
 #include "platform/reflect/TypeBuilder.h"
 #include "platform/scene/SceneObject.h"
 
+namespace game {
+
 void HomeButton::Reflect(platform::TypeBuilder<HomeButton>& t) {
   t.Field("sceneName", &HomeButton::sceneName).Op("GoHome", &HomeButton::GoHome);
 }
@@ -17,3 +19,5 @@ void HomeButton::GoHome() {
   }
   platform::Log::Write("HomeButton: no SwitchSceneCS in the scene to go to '" + sceneName + "'");
 }
+
+}  // namespace game

@@ -8,6 +8,8 @@ template <class T>
 class TypeBuilder;
 }
 
+namespace game {
+
 // The grown-ups' way home from a level: `GoHome` goes to `sceneName` through the scene's
 // own settings entry point (the SwitchSceneCS beside its SettingsManager), with its click
 // and its delay, so a template can be dropped into any scene without references.
@@ -18,3 +20,5 @@ class HomeButton : public platform::Component {
 
   std::string sceneName = "Modes";
 };
+
+}  // namespace game

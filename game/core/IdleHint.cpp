@@ -10,6 +10,8 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 
+namespace game {
+
 using platform::SceneObject;
 
 namespace {
@@ -69,3 +71,5 @@ void IdleHint::Update() {
     return;
   }
 }
+
+}  // namespace game

@@ -9,6 +9,8 @@ template <class T>
 class TypeBuilder;
 }
 
+namespace game {
+
 // Brings the hint hand back when nothing has happened for a while: after `delay` seconds
 // of game time without a touch, while no hint is on screen, the hand moves (again and
 // again) from the first entry of `froms` that is visible and touchable to the matching
@@ -35,3 +37,5 @@ class IdleHint : public platform::Component {
   // No canvas group above it lets touches through: the level lets it be picked up now.
   static bool Touchable(const platform::SceneObject& o);
 };
+
+}  // namespace game

@@ -9,6 +9,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 
+namespace game {
+
 using platform::SceneObject;
 
 void LiftShadow::Reflect(platform::TypeBuilder<LiftShadow>& t) {
@@ -64,3 +66,5 @@ void LiftShadow::Place() {
   const int its = shadow.SiblingIndex();
   if (its != mine - 1) shadow.SetSiblingIndex(its < mine ? mine - 1 : mine);
 }
+
+}  // namespace game

@@ -9,6 +9,8 @@ template <class T>
 class TypeBuilder;
 }
 
+namespace game {
+
 // Shows that a dragged tool or piece is lifted: while its object is dragged (or, with
 // `whileActive`, while it is shown at all: a runner that follows the finger), a soft
 // shadow of its own picture lies beneath it, `offset` layout units down and aside. The
@@ -31,3 +33,5 @@ class LiftShadow : public platform::Component {
  private:
   void Place();
 };
+
+}  // namespace game

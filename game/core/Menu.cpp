@@ -6,6 +6,8 @@
 #include "platform/core/Log.h"
 #include "platform/reflect/TypeBuilder.h"
 
+namespace game {
+
 void Menu::Reflect(platform::TypeBuilder<Menu>& t) {
   t.Field("chars", &Menu::chars)
       .Field("nextBtn", &Menu::nextBtn)
@@ -29,3 +31,5 @@ void Menu::Loadcharacter(int n) {
   if (nextBtn) nextBtn.SetActive(true);
   CommonManager::curCharacter = n;
 }
+
+}  // namespace game

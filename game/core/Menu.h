@@ -10,6 +10,8 @@ template <class T>
 class TypeBuilder;
 }
 
+namespace game {
+
 // The character choice: the picked character grows a little, the others step back,
 // and the button that leads on appears.
 class Menu : public platform::Component {
@@ -23,3 +25,5 @@ class Menu : public platform::Component {
   platform::SceneObject nextBtn;
   std::vector<platform::Ref<platform::Animator>> Eye;
 };
+
+}  // namespace game

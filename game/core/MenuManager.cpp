@@ -5,6 +5,8 @@
 #include "platform/settings/StoredSettings.h"
 #include "platform/ui/CanvasGroup.h"
 
+namespace game {
+
 using platform::StoredSettings;
 
 void MenuManager::Reflect(platform::TypeBuilder<MenuManager>& t) {
@@ -58,3 +60,5 @@ void MenuManager::ShowPanel(platform::SceneObject obj) {
     if (panel2) panel2.SetActive(true);
   }
 }
+
+}  // namespace game

@@ -6,6 +6,8 @@ template <class T>
 class TypeBuilder;
 }
 
+namespace game {
+
 // The mode menu: Story or Level, the level list, and its two locks. Level mode stays
 // locked (stored "isLocked" 1) until the dream level has been finished once (2);
 // the pillow-fight lock opens once the pillow has been decorated in this run.
@@ -27,3 +29,5 @@ class MenuManager : public platform::Component {
  private:
   void SetLevelButton(bool usable);
 };
+
+}  // namespace game

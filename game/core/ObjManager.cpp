@@ -6,6 +6,8 @@
 #include "platform/scene/Transform.h"
 #include "platform/ui/Image.h"
 
+namespace game {
+
 void ObjManager::Reflect(platform::TypeBuilder<ObjManager>& t) {
   t.Field("obj", &ObjManager::obj)
       .Field("btn", &ObjManager::btn)
@@ -20,3 +22,5 @@ void ObjManager::Reflect(platform::TypeBuilder<ObjManager>& t) {
 }
 
 void ObjManager::Start() { myStartPos = GetTransform().localPosition(); }
+
+}  // namespace game

@@ -13,6 +13,8 @@ class Animator;
 class ParticleSystem;
 }  // namespace platform
 
+namespace game {
+
 // What a level controller needs to know of a touched object: its number, the target it
 // belongs to, where it started, whether it may be dragged and the objects linked to it.
 class ObjManager : public platform::Component {
@@ -31,3 +33,5 @@ class ObjManager : public platform::Component {
   bool isDragable = true;
   std::vector<platform::SceneObject> myParts;
 };
+
+}  // namespace game

@@ -8,6 +8,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 
+namespace game {
+
 using platform::SceneObject;
 
 void SettingsManager::Reflect(platform::TypeBuilder<SettingsManager>& t) {
@@ -157,3 +159,5 @@ void SettingsManager::StopSounds() {
 void SettingsManager::ChangeBGM(int n) {
   if (audioMngr) audioMngr->ChangeBGM(n);
 }
+
+}  // namespace game

@@ -9,6 +9,9 @@ namespace platform {
 template <class T>
 class TypeBuilder;
 }
+
+namespace game {
+
 class AudioManager;
 
 // Every scene's entry point for sound, and its settings panel: a gear that spins while
@@ -55,3 +58,5 @@ class SettingsManager : public platform::Component {
   static AudioManager* FindPlayer();
   void ShowSwitch(const platform::SceneObject& button, bool on, int onIndex);
 };
+
+}  // namespace game

@@ -6,6 +6,8 @@ template <class T>
 class TypeBuilder;
 }
 
+namespace game {
+
 // Puts the particle system beside it into the "Particle" sorting layer, so its
 // particles draw above the UI pictures they burst from.
 class SortingLayerOrder : public platform::Component {
@@ -13,3 +15,5 @@ class SortingLayerOrder : public platform::Component {
   static void Reflect(platform::TypeBuilder<SortingLayerOrder>& t);
   void Start() override;
 };
+
+}  // namespace game

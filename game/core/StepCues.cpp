@@ -7,6 +7,8 @@
 #include "platform/reflect/TypeInfo.h"
 #include "platform/scene/Transform.h"
 
+namespace game {
+
 void StepCues::Reflect(platform::TypeBuilder<StepCues>& t) {
   t.Field("settingMngr", &StepCues::settingMngr)
       .Field("startOp", &StepCues::startOp)
@@ -40,3 +42,5 @@ void StepCues::OnDisable() {
     if (auto* p = sparkle.GetComponent<platform::ParticleSystem>()) p->Play();
   }
 }
+
+}  // namespace game

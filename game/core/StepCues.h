@@ -10,6 +10,8 @@ template <class T>
 class TypeBuilder;
 }
 
+namespace game {
+
 class SettingsManager;
 
 // The sound and sparkle of a step that a level shows as an object (a cutting or stitching
@@ -32,3 +34,5 @@ class StepCues : public platform::Component {
   int doneArg = 0;
   platform::SceneObject sparkle;
 };
+
+}  // namespace game

@@ -5,6 +5,8 @@
 #include "platform/reflect/TypeBuilder.h"
 #include "platform/scene/SceneManager.h"
 
+namespace game {
+
 void SwitchSceneCS::Reflect(platform::TypeBuilder<SwitchSceneCS>& t) {
   t.Field("levelName", &SwitchSceneCS::levelName)
       .Op("LoadLevel", &SwitchSceneCS::LoadLevel)
@@ -29,3 +31,5 @@ void SwitchSceneCS::LoadCurrentScene() {
 }
 
 void SwitchSceneCS::LoadScene() { platform::SceneManager::LoadScene(levelName); }
+
+}  // namespace game

@@ -8,6 +8,9 @@ namespace platform {
 template <class T>
 class TypeBuilder;
 }
+
+namespace game {
+
 class SettingsManager;
 
 // Scene changes bound to buttons: the click cue, then the named scene 0.3 s later.
@@ -24,3 +27,5 @@ class SwitchSceneCS : public platform::Component {
   platform::Ref<SettingsManager> settingMngr;
   std::string levelName;
 };
+
+}  // namespace game

@@ -2,6 +2,8 @@
 
 #include "platform/reflect/TypeBuilder.h"
 
+namespace game {
+
 void tempVar::Reflect(platform::TypeBuilder<tempVar>&) {}
 
 void tempVar::ResetForNewRun() {
@@ -14,3 +16,5 @@ void tempVar::ResetForNewRun() {
   isErase = false;
   curYoga = curGym = 0;
 }
+
+}  // namespace game

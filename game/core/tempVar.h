@@ -9,6 +9,8 @@ template <class T>
 class TypeBuilder;
 }
 
+namespace game {
+
 // More run-wide state; `isErase` is the scratch gate of the spa level's cards.
 class tempVar : public platform::Component {
  public:
@@ -26,3 +28,5 @@ class tempVar : public platform::Component {
 
   static void ResetForNewRun();
 };
+
+}  // namespace game

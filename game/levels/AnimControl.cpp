@@ -4,6 +4,8 @@
 #include "game/levels/FightManager.h"
 #include "platform/reflect/TypeBuilder.h"
 
+namespace game {
+
 void AnimControl::Reflect(platform::TypeBuilder<AnimControl>& t) {
   t.Field("fightMngr", &AnimControl::fightMngr)
       .Field("myID", &AnimControl::myID)
@@ -29,3 +31,5 @@ void AnimControl::AnimEnd() {
 void AnimControl::ChangeTVSprs() {
   if (dreamMngr) dreamMngr->ChangeTvSprs();
 }
+
+}  // namespace game

@@ -6,6 +6,9 @@ namespace platform {
 template <class T>
 class TypeBuilder;
 }
+
+namespace game {
+
 class FightManager;
 class DreamManager;
 
@@ -26,3 +29,5 @@ class AnimControl : public platform::Component {
   int myID = 0;
   platform::Ref<DreamManager> dreamMngr;
 };
+
+}  // namespace game

@@ -10,6 +10,8 @@
 #include "platform/scene/Transform.h"
 #include "platform/ui/RectTransform.h"
 
+namespace game {
+
 using platform::SceneObject;
 using platform::Vec3;
 using EM = ExtensionMethods;
@@ -207,3 +209,5 @@ void CutttingControl::ShowNextButton() {
   buttons[0].SetActive(CommonManager::GameMode == "Story");
   buttons[1].SetActive(CommonManager::GameMode == "Level");
 }
+
+}  // namespace game

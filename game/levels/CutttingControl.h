@@ -9,6 +9,9 @@ namespace platform {
 template <class T>
 class TypeBuilder;
 }
+
+namespace game {
+
 class SettingsManager;
 
 // The sewing table's controller: the scissors cut the four sides, the iron smooths
@@ -55,3 +58,5 @@ class CutttingControl : public platform::Component {
   platform::SceneObject Side(const std::vector<platform::SceneObject>& of) const;
   void ShowNextButton();
 };
+
+}  // namespace game

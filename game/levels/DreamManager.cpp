@@ -9,6 +9,8 @@
 #include "platform/settings/StoredSettings.h"
 #include "platform/ui/CanvasGroup.h"
 
+namespace game {
+
 using platform::SceneObject;
 using EM = ExtensionMethods;
 
@@ -142,3 +144,5 @@ void DreamManager::ChangeTvSprs() {
   const int k = platform::Random::Range(0, static_cast<int>(tvSprs.size()));
   EM::SetSprite(tv, tvSprs[static_cast<std::size_t>(k)], 100);
 }
+
+}  // namespace game

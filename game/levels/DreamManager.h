@@ -10,6 +10,9 @@ namespace platform {
 template <class T>
 class TypeBuilder;
 }  // namespace platform
+
+namespace game {
+
 class SettingsManager;
 
 // The dream level: bubbles open one after another at random places, each with a random
@@ -60,3 +63,5 @@ class DreamManager : public platform::Component {
   bool CanPlay() const;
   bool ended_ = false;
 };
+
+}  // namespace game

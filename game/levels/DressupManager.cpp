@@ -23,6 +23,8 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Scrollbar.h"
 
+namespace game {
+
 using platform::SceneObject;
 using EM = ExtensionMethods;
 
@@ -666,3 +668,5 @@ void DressupManager::RewardUnlock(SceneObject rewdBtn) {
   objMngr->myID = -1;
   if (settingsMngr) settingsMngr->RevealSnd();
 }
+
+}  // namespace game

@@ -12,6 +12,9 @@ template <class T>
 class TypeBuilder;
 class ParticleSystem;
 }  // namespace platform
+
+namespace game {
+
 class SettingsManager;
 class ObjManager;
 class VideoAdsManager;
@@ -134,3 +137,5 @@ class DressupManager : public platform::Component {
   ObjManager* curObjMngr = nullptr;
   ObjManager* objMngr = nullptr;
 };
+
+}  // namespace game

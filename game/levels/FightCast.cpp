@@ -7,6 +7,8 @@
 #include "platform/reflect/TypeBuilder.h"
 #include "platform/ui/Image.h"
 
+namespace game {
+
 void FightCast::Reflect(platform::TypeBuilder<FightCast>& t) {
   t.Field("slots", &FightCast::slots)
       .Field("bodySprs", &FightCast::bodySprs)
@@ -49,3 +51,5 @@ void FightCast::Awake() {
     }
   }
 }
+
+}  // namespace game

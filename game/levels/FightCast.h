@@ -9,6 +9,8 @@ template <class T>
 class TypeBuilder;
 }
 
+namespace game {
+
 // Dresses the friends of the pillow fight: slot k shows the k-th character that is not
 // the one the player chose. Each slot holds the layers "Body", "Eyes", "EyesClosed",
 // "Laugh" and "Hair"; the sprite arrays hold one picture per character.
@@ -23,3 +25,5 @@ class FightCast : public platform::Component {
   std::vector<platform::SceneObject> slots;
   std::vector<platform::Sprite> bodySprs, eyesSprs, eyesClosedSprs, laughSprs, hairSprs;
 };
+
+}  // namespace game

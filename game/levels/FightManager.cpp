@@ -15,6 +15,8 @@
 #include "platform/reflect/TypeBuilder.h"
 #include "platform/scene/Transform.h"
 
+namespace game {
+
 using platform::SceneObject;
 using EM = ExtensionMethods;
 
@@ -226,3 +228,5 @@ void FightManager::ResetPlayerPillow(int n) {
   pillow.SetActive(false);
   if (Covers(charPillowPos, n)) EM::SetPosition(pillow, charPillowPos[static_cast<std::size_t>(n)]);
 }
+
+}  // namespace game

@@ -12,6 +12,9 @@ class TypeBuilder;
 class Animator;
 class ParticleSystem;
 }  // namespace platform
+
+namespace game {
+
 class SettingsManager;
 
 // The pillow fight: characters pop up at random and throw their pillows at the player;
@@ -57,3 +60,5 @@ class FightManager : public platform::Component {
   bool IsCharacter(int n, const char* what) const;
   platform::Animator* AnimatorOf(int n) const;
 };
+
+}  // namespace game

@@ -13,6 +13,8 @@
 #include "platform/settings/StoredSettings.h"
 #include "platform/ui/CanvasGroup.h"
 
+namespace game {
+
 using platform::SceneObject;
 using platform::Vec3;
 using EM = ExtensionMethods;
@@ -119,3 +121,5 @@ void MoneyManager::ShowNextButton() {
 }
 
 void MoneyManager::Check() { platform::Log::Write("ClickCheck"); }
+
+}  // namespace game

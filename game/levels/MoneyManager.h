@@ -11,6 +11,9 @@ class TypeBuilder;
 class Camera;
 class ParticleSystem;
 }  // namespace platform
+
+namespace game {
+
 class ObjManager;
 
 // The money level: a sum laid out as coins and notes that the player drags, one by one,
@@ -55,3 +58,5 @@ class MoneyManager : public platform::Component {
   static bool Landed(const platform::SceneObject& obj);
   void ShowNextButton();
 };
+
+}  // namespace game

@@ -5,6 +5,8 @@
 #include "platform/reflect/TypeBuilder.h"
 #include "platform/services/capture/CaptureResult.h"
 
+namespace game {
+
 void PhotoThumbnail::Reflect(platform::TypeBuilder<PhotoThumbnail>& t) {
   t.Field("maxWidth", &PhotoThumbnail::maxWidth)
       .ReadOnly("hasPicture", &PhotoThumbnail::HasPicture)
@@ -59,3 +61,5 @@ std::uint32_t PhotoThumbnail::PixelAt(int x, int y) const {
   const std::uint8_t* p = pixels_.data() + (static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) * 4;
   return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3];
 }
+
+}  // namespace game

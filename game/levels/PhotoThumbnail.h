@@ -11,6 +11,8 @@ class TypeBuilder;
 struct CaptureResult;
 }  // namespace platform
 
+namespace game {
+
 // A small copy of the last picture the camera saved, drawn over the object's rectangle:
 // the player sees what went into the album.
 class PhotoThumbnail : public platform::Component, public platform::PixelPicture {
@@ -36,3 +38,5 @@ class PhotoThumbnail : public platform::Component, public platform::PixelPicture
   std::uint64_t id_ = NewId();
   std::uint64_t version_ = 0;
 };
+
+}  // namespace game

@@ -16,6 +16,8 @@
 #include "platform/settings/StoredSettings.h"
 #include "platform/time/Time.h"
 
+namespace game {
+
 using platform::SceneObject;
 using EM = ExtensionMethods;
 
@@ -234,3 +236,5 @@ void PillowDecor::ResetCapture() {
   if (camBtn) camBtn.SetActive(true);
   if (SceneObject next = ModeNextButton()) next.SetActive(true);
 }
+
+}  // namespace game

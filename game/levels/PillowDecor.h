@@ -14,6 +14,9 @@ class ScreenCapture;
 class ParticleSystem;
 struct CaptureResult;
 }  // namespace platform
+
+namespace game {
+
 class SettingsManager;
 
 // The decorating level: props are dragged from two lists onto the pillow of the chosen
@@ -76,3 +79,5 @@ class PillowDecor : public platform::Component {
   bool gliding_ = false;
   platform::Vec3 from_;  // where the dragged prop sits in its list
 };
+
+}  // namespace game

@@ -14,6 +14,8 @@
 #include "platform/services/scratch/ScratchCard.h"
 #include "platform/ui/Image.h"
 
+namespace game {
+
 using platform::SceneObject;
 using EM = ExtensionMethods;
 
@@ -337,3 +339,5 @@ void ShampControl::ShowNextButton() {
   buttons[0].SetActive(CommonManager::GameMode == "Story");
   buttons[1].SetActive(CommonManager::GameMode == "Level");
 }
+
+}  // namespace game

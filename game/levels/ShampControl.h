@@ -14,6 +14,9 @@ class Animator;
 class ParticleSystem;
 class ScratchCard;
 }  // namespace platform
+
+namespace game {
+
 class SettingsManager;
 
 // The shampoo level's controller: the shower wets the hair, the shampoo raises six
@@ -78,3 +81,5 @@ class ShampControl : public platform::Component {
   void ShowNextButton();
   void DressCharacter();
 };
+
+}  // namespace game

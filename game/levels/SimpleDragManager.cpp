@@ -9,6 +9,8 @@
 #include "platform/reflect/TypeBuilder.h"
 #include "platform/settings/StoredSettings.h"
 
+namespace game {
+
 using platform::SceneObject;
 using EM = ExtensionMethods;
 
@@ -272,3 +274,5 @@ void SimpleDragManager::PillowEndDrag() {
 }
 
 void SimpleDragManager::hideThisObj() { EM::VisibleObj(Object(), false); }
+
+}  // namespace game

@@ -12,6 +12,9 @@ template <class T>
 class TypeBuilder;
 class ParticleSystem;
 }  // namespace platform
+
+namespace game {
+
 class SettingsManager;
 
 // One drag-and-place step on a panel: pieces are dragged from a tray onto black
@@ -79,3 +82,5 @@ class SimpleDragManager : public platform::Component {
   void BackToTray();
   int TargetCount() const;
 };
+
+}  // namespace game

@@ -17,6 +17,8 @@
 #include "platform/services/scratch/ScratchCard.h"
 #include "platform/ui/Text.h"
 
+namespace game {
+
 using platform::SceneObject;
 using EM = ExtensionMethods;
 
@@ -633,3 +635,5 @@ void SpaManager::endLevel() {
   if (CommonManager::GameMode == "Story") Show(At(nextBtn, 0), true);
   else if (CommonManager::GameMode == "Level") Show(At(nextBtn, 1), true);
 }
+
+}  // namespace game

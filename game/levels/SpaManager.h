@@ -15,6 +15,9 @@ class ParticleSystem;
 class ScratchCard;
 class Text;
 }  // namespace platform
+
+namespace game {
+
 class SettingsManager;
 
 // The spa level: twelve steps on the chosen friend's face, one tool each. Only the
@@ -114,3 +117,5 @@ class SpaManager : public platform::Component {
   void PimpleTool();
   void EyebrowTool();
 };
+
+}  // namespace game

@@ -10,6 +10,8 @@
 #include "platform/settings/StoredSettings.h"
 #include "platform/ui/CanvasGroup.h"
 
+namespace game {
+
 using platform::SceneObject;
 using platform::Sprite;
 using EM = ExtensionMethods;
@@ -84,3 +86,5 @@ void StechManager::showScissorAndLineToCut() {
   firstCutArrow.SetActive(true);
   EM::arrowhandAnim(hand, scissor, firstCutArrow, 1.5f);
 }
+
+}  // namespace game

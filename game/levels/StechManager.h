@@ -9,6 +9,9 @@ namespace platform {
 template <class T>
 class TypeBuilder;
 }
+
+namespace game {
+
 class SettingsManager;
 
 // Opens the sewing scene: the player taps one of the cloth patterns, the choice is
@@ -31,3 +34,5 @@ class StechManager : public platform::Component {
 
   static constexpr float kTableScale = 0.86f;
 };
+
+}  // namespace game

@@ -12,6 +12,8 @@
 #include "platform/services/ads/BannerOverlap.h"
 #include "tests/support/GameEngine.h"
 
+using namespace game;
+
 namespace {
 
 struct Shape {

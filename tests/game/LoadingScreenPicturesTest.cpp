@@ -33,7 +33,7 @@ class LoadingScreenPicturesTest : public ::testing::TestWithParam<Shape> {
  protected:
   void SetUp() override {
     platform::RegisterPlatformTypes();
-    RegisterKitClasses(platform::ClassRegistry::Global());
+    Oskavel::RegisterKitClasses(platform::ClassRegistry::Global());
     game::RegisterGameTypes();
     Oskavel::OskavelManager::ResetForTests();
     platform::EngineOptions o;

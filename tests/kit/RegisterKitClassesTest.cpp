@@ -37,7 +37,7 @@ using Strings = std::vector<std::string>;
 
 class RegisterKitClassesTest : public ::testing::Test {
  protected:
-  void SetUp() override { RegisterKitClasses(registry); }
+  void SetUp() override { Oskavel::RegisterKitClasses(registry); }
 
   template <class Factory>
   static Strings Keys(const Factory& factory) {
@@ -104,7 +104,7 @@ TEST_F(RegisterKitClassesTest, ClassesAreRegisteredUnderTheirOwnFullNames) {
 TEST_F(RegisterKitClassesTest, ASecondCallAddsNothing) {
   std::size_t before = 0;
   for (const auto& module : registry.Modules()) before += module->Classes().size();
-  RegisterKitClasses(registry);
+  Oskavel::RegisterKitClasses(registry);
   std::size_t after = 0;
   for (const auto& module : registry.Modules()) after += module->Classes().size();
   EXPECT_EQ(after, before);

@@ -10,8 +10,8 @@
 namespace {
 
 TEST(RegisterKitComponentsTest, SceneFilesCanNameTheSessionComponentAndItsBase) {
-  RegisterKitComponents();
-  RegisterKitComponents();
+  Oskavel::RegisterKitComponents();
+  Oskavel::RegisterKitComponents();
 
   const auto* session = platform::TypeRegistry::Global().Find("AnalyticsBehaviourSession");
   ASSERT_TRUE(session);

@@ -24,8 +24,8 @@ namespace testing_support {
 // them from their list to a point given relative to the pillow's centre.
 class DecorateScene : public LevelSceneTest {
  protected:
-  void SetUp() override { CommonManager::ResetForNewRun(); }
-  void TearDown() override { CommonManager::ResetForNewRun(); }
+  void SetUp() override { game::CommonManager::ResetForNewRun(); }
+  void TearDown() override { game::CommonManager::ResetForNewRun(); }
 
   void InstallCapture() { platform::CaptureService::Install(*game, game.Renderer()); }
   std::filesystem::path PicturesFolder() const { return game.Dir() / "pictures" / "Sleepover"; }
@@ -47,7 +47,7 @@ class DecorateScene : public LevelSceneTest {
     return "drag " + prop + " by " + std::to_string(by.x) + "," + std::to_string(by.y) + " steps 4\n";
   }
 
-  static PillowDecor& Decor() { return Get<PillowDecor>("Decorate"); }
+  static game::PillowDecor& Decor() { return Get<game::PillowDecor>("Decorate"); }
   static platform::SceneObject Obj(const std::string& path) {
     platform::SceneObject o = platform::SceneObject::Find(path);
     for (const char* root : {"Canvas", "Decorate"}) {

@@ -17,23 +17,23 @@ namespace testing_support {
 // show is over within kShowSeconds, and its bubble closes kRestSeconds later.
 class DreamScene : public LevelSceneTest {
  protected:
-  void SetUp() override { CommonManager::ResetForNewRun(); }
-  void TearDown() override { CommonManager::ResetForNewRun(); }
+  void SetUp() override { game::CommonManager::ResetForNewRun(); }
+  void TearDown() override { game::CommonManager::ResetForNewRun(); }
 
   static constexpr float kShowSeconds = 3.1f;
   static constexpr const char* kStart = "start Dream\nwait 0.5\n";
   static std::string Tap() { return "tap @DreamManager.curPopup\n"; }
   static std::string Wait(float s) { return "wait " + std::to_string(s) + "\n"; }
   // A tap on the open bubble, its show, its rest and the next bubble opening.
-  static std::string OneDream() { return Tap() + Wait(kShowSeconds + DreamManager::kRestSeconds + 0.1f); }
+  static std::string OneDream() { return Tap() + Wait(kShowSeconds + game::DreamManager::kRestSeconds + 0.1f); }
 
   static platform::SceneObject Obj(const std::string& path) {
     platform::SceneObject o = platform::SceneObject::Find(path);
     if (!o) throw std::runtime_error("no active object " + path);
     return o;
   }
-  static DreamManager& Dream() {
-    auto* m = Obj("Canvas/Dream").GetComponent<DreamManager>();
+  static game::DreamManager& Dream() {
+    auto* m = Obj("Canvas/Dream").GetComponent<game::DreamManager>();
     if (!m) throw std::runtime_error("no DreamManager");
     return *m;
   }

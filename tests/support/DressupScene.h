@@ -25,15 +25,15 @@ namespace testing_support {
 // the rewarded-video gateway live there) and watch a simulated video to its end.
 class DressupScene : public LevelSceneTest {
  protected:
-  void SetUp() override { CommonManager::ResetForNewRun(); }
+  void SetUp() override { game::CommonManager::ResetForNewRun(); }
   void TearDown() override {
     // The handler and the gateway go before the ad network's test mode ends.
     if (ads) game->Shutdown();
     // The gateway's callbacks are run-wide; none may reach into the next test.
-    VideoAdHandler::callBack = nullptr;
-    VideoAdHandler::failedCallback = nullptr;
-    VideoAdHandler::startCallback = nullptr;
-    CommonManager::ResetForNewRun();
+    game::VideoAdHandler::callBack = nullptr;
+    game::VideoAdHandler::failedCallback = nullptr;
+    game::VideoAdHandler::startCallback = nullptr;
+    game::CommonManager::ResetForNewRun();
   }
 
   // Starts a scene and lets its panels settle.
@@ -51,8 +51,8 @@ class DressupScene : public LevelSceneTest {
     ASSERT_TRUE(Play("start Boot\nframes 2\n"));
     ads->ResolveAndFlush();
     ASSERT_TRUE(Play("frames 2\n"));
-    ASSERT_NE(VideoAdHandler::Instance.Get(), nullptr);
-    ASSERT_TRUE(VideoAdHandler::Instance->IsRewardedVideoAvailable());
+    ASSERT_NE(game::VideoAdHandler::Instance.Get(), nullptr);
+    ASSERT_TRUE(game::VideoAdHandler::Instance->IsRewardedVideoAvailable());
   }
   // Plays the video that is up to its end card and lets it close.
   void WatchVideoToTheEnd() {
@@ -69,15 +69,15 @@ class DressupScene : public LevelSceneTest {
     Play("frames 2\n");
   }
 
-  static DressupManager& Mgr() {
-    DressupManager* m = FindManager();
+  static game::DressupManager& Mgr() {
+    game::DressupManager* m = FindManager();
     if (!m) throw std::runtime_error("no DressupManager in the scene");
     return *m;
   }
-  static DressupManager* FindManager() {
+  static game::DressupManager* FindManager() {
     for (const char* n : {"Dressup", "Makeup", "Decor"})
       if (auto o = platform::SceneObject::Find(n))
-        if (auto* m = o.GetComponent<DressupManager>()) return m;
+        if (auto* m = o.GetComponent<game::DressupManager>()) return m;
     return nullptr;
   }
   // An object of the scene, active or not, by name or by the end of its path.
@@ -92,7 +92,7 @@ class DressupScene : public LevelSceneTest {
     return img && img->sprite ? img->sprite.Name() : std::string();
   }
   static bool Active(const std::string& path) { return Obj(path).ActiveInHierarchy(); }
-  static ObjManager& Record(const std::string& path) { return *Obj(path).GetComponent<ObjManager>(); }
+  static game::ObjManager& Record(const std::string& path) { return *Obj(path).GetComponent<game::ObjManager>(); }
   static platform::Vec2 Size(const std::string& path) {
     return Obj(path).GetComponent<platform::RectTransform>()->sizeDelta();
   }

@@ -24,18 +24,18 @@ class FightScene : public LevelSceneTest {
   static constexpr double kDown = 2.8;
 
  protected:
-  void SetUp() override { CommonManager::ResetForNewRun(); }
-  void TearDown() override { CommonManager::ResetForNewRun(); }
+  void SetUp() override { game::CommonManager::ResetForNewRun(); }
+  void TearDown() override { game::CommonManager::ResetForNewRun(); }
 
   // Starts the scene; with quiet, the pop-up timer is stopped at once.
-  FightManager& Start(bool quiet = true) {
+  game::FightManager& Start(bool quiet = true) {
     Play("start PillowFight\nframes 2\n");
-    FightManager* fm = platform::SceneObject::Find("PillowFight").GetComponent<FightManager>();
+    game::FightManager* fm = platform::SceneObject::Find("PillowFight").GetComponent<game::FightManager>();
     if (!fm) throw std::runtime_error("no FightManager in the scene");
     if (quiet) fm->CancelInvoke();
     return *fm;
   }
-  FightManager& Fight() { return *platform::SceneObject::Find("PillowFight").GetComponent<FightManager>(); }
+  game::FightManager& Fight() { return *platform::SceneObject::Find("PillowFight").GetComponent<game::FightManager>(); }
 
   // What the timer does when it picks character n.
   void PopUp(int n) {

@@ -24,7 +24,7 @@ class GameEngine {
   // The headless picture has this size (a screen shape).
   explicit GameEngine(int width = 1280, int height = 720) : dir_(MakeDir()), width_(width), height_(height) {
     platform::RegisterPlatformTypes();
-    RegisterKitClasses(platform::ClassRegistry::Global());
+    Oskavel::RegisterKitClasses(platform::ClassRegistry::Global());
     game::RegisterGameTypes();
     platform::Log::Clear();
     Start();

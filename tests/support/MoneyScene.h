@@ -18,8 +18,8 @@ namespace testing_support {
 // they were laid out; the last one lies on top, so the steps drop them from the last.
 class MoneyScene : public LevelSceneTest {
  protected:
-  void SetUp() override { CommonManager::ResetForNewRun(); }
-  void TearDown() override { CommonManager::ResetForNewRun(); }
+  void SetUp() override { game::CommonManager::ResetForNewRun(); }
+  void TearDown() override { game::CommonManager::ResetForNewRun(); }
 
   static constexpr const char* kStart = "start Money\nwait 0.4\n";
   static std::string Piece(int i) { return "Money" + std::to_string(i); }
@@ -40,8 +40,8 @@ class MoneyScene : public LevelSceneTest {
     if (!o) throw std::runtime_error("no active object " + name);
     return o;
   }
-  static MoneyManager& Money() {
-    auto* m = Obj("Money").GetComponent<MoneyManager>();
+  static game::MoneyManager& Money() {
+    auto* m = Obj("Money").GetComponent<game::MoneyManager>();
     if (!m) throw std::runtime_error("no MoneyManager");
     return *m;
   }

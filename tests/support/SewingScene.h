@@ -17,8 +17,8 @@ namespace testing_support {
 // so that each test plays up to the part it looks at.
 class SewingScene : public LevelSceneTest {
  protected:
-  void SetUp() override { CommonManager::ResetForNewRun(); }
-  void TearDown() override { CommonManager::ResetForNewRun(); }
+  void SetUp() override { game::CommonManager::ResetForNewRun(); }
+  void TearDown() override { game::CommonManager::ResetForNewRun(); }
 
   static std::string Choose(int pattern) {
     return "start Sewing\nwait 0.35\ntap Swatch" + std::to_string(pattern) + "\nwait 2.4\n";

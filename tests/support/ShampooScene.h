@@ -23,11 +23,11 @@ namespace testing_support {
 // Tools are named "1" (shower) to "4" (the towel for the head).
 class ShampooScene : public LevelSceneTest {
  protected:
-  void SetUp() override { CommonManager::ResetForNewRun(); }
-  void TearDown() override { CommonManager::ResetForNewRun(); }
+  void SetUp() override { game::CommonManager::ResetForNewRun(); }
+  void TearDown() override { game::CommonManager::ResetForNewRun(); }
 
   static std::string Start(int character = 3) {
-    CommonManager::curCharacter = character;
+    game::CommonManager::curCharacter = character;
     return "start Shampoo\nwait 0.4\n";
   }
   // `events` drag events of a tool, all within reach of the face; released after.
@@ -70,7 +70,7 @@ class ShampooScene : public LevelSceneTest {
   void MoveTo(const platform::Vec3& world) { At(platform::RawPointer::Phase::Move, world); }
   void Release() { At(platform::RawPointer::Phase::Up, last_); }
 
-  static ShampControl& Control() { return Get<ShampControl>("Shampoo"); }
+  static game::ShampControl& Control() { return Get<game::ShampControl>("Shampoo"); }
   static platform::SceneObject Obj(const std::string& path) {
     platform::SceneObject o = platform::SceneObject::Find(path);
     if (!o) o = Search(platform::SceneObject::Find("Canvas"), path);

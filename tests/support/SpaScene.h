@@ -26,12 +26,12 @@ namespace testing_support {
 class SpaScene : public LevelSceneTest {
  protected:
   void SetUp() override {
-    CommonManager::ResetForNewRun();
-    tempVar::ResetForNewRun();
+    game::CommonManager::ResetForNewRun();
+    game::tempVar::ResetForNewRun();
   }
   void TearDown() override {
-    CommonManager::ResetForNewRun();
-    tempVar::ResetForNewRun();
+    game::CommonManager::ResetForNewRun();
+    game::tempVar::ResetForNewRun();
   }
 
   // The sound player is looked up 0.3 s after the start.
@@ -130,7 +130,7 @@ class SpaScene : public LevelSceneTest {
     if (!c) throw std::runtime_error("no such component on " + path);
     return *c;
   }
-  static SpaManager& Spa() { return Get<SpaManager>("Spa"); }
+  static game::SpaManager& Spa() { return Get<game::SpaManager>("Spa"); }
   static platform::SceneObject Slot(int slot) { return Spa().spaItems.at(static_cast<std::size_t>(slot)); }
   static float Alpha(const std::string& path) { return Get<platform::CanvasGroup>(path).alpha; }
   static float Alpha(const platform::SceneObject& o) { return o.GetComponent<platform::CanvasGroup>()->alpha; }

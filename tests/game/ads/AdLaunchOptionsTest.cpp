@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+using namespace game;
+
 namespace {
 
 // Sets environment variables for one test and puts the old values back.

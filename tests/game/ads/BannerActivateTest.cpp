@@ -7,6 +7,7 @@
 #include "platform/services/ads/BannerView.h"
 #include "tests/game/ads/MediationFixture.h"
 
+using namespace game;
 using platform::ads::AdKind;
 using platform::ads::AdPosition;
 

@@ -9,6 +9,7 @@
 #include "platform/services/ads/InterstitialAd.h"
 #include "tests/game/ads/MediationFixture.h"
 
+using namespace game;
 using platform::Log;
 using platform::ads::AdKind;
 using platform::ads::AdOutcome;

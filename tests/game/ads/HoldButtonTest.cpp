@@ -6,6 +6,7 @@
 #include "platform/scene/Transform.h"
 #include "tests/game/ads/MediationFixture.h"
 
+using namespace game;
 using platform::PointerEvent;
 using platform::PointerEventKind;
 

@@ -15,6 +15,8 @@
 #include "platform/services/ads/AdTestMode.h"
 #include "tests/support/GameEngine.h"
 
+using namespace game;
+
 namespace {
 
 using Oskavel::OskavelManager;

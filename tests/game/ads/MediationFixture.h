@@ -44,11 +44,11 @@ class MediationFixture : public ::testing::Test {
  protected:
   MediationFixture() {
     game::RegisterGameTypes();
-    AdLaunchOptions::SetCurrent({});
+    game::AdLaunchOptions::SetCurrent({});
   }
   ~MediationFixture() override {
     engine->Shutdown();
-    AdLaunchOptions::SetCurrent({});
+    game::AdLaunchOptions::SetCurrent({});
   }
 
   // Loads a scene of these objects (the handler unless told otherwise) and runs its
@@ -58,9 +58,9 @@ class MediationFixture : public ::testing::Test {
     ASSERT_TRUE(engine->Scenes().LoadNow(name)) << LastLine();
     engine->Step();
   }
-  Vesk_MediationHandler& StartHandler() {
+  game::Vesk_MediationHandler& StartHandler() {
     StartScene("Boot", {HandlerObject()});
-    Vesk_MediationHandler* h = Vesk_MediationHandler::Instance.Get();
+    game::Vesk_MediationHandler* h = game::Vesk_MediationHandler::Instance.Get();
     if (!h) ADD_FAILURE() << "no handler";
     return *h;
   }

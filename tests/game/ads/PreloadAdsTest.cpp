@@ -48,7 +48,7 @@ class PreloadAdsTest : public ::testing::TestWithParam<PreloadCase> {
 TEST_P(PreloadAdsTest, TheSceneStartPreloadsItsKindThroughTheFacade) {
   auto& m = registry.AddModule("Test.Spies");
   registry.Class<SpyNetwork, Oskavel::Ads::Api::IAdNetwork>(m, "Test.SpyNetwork", platform::Ctor<>{});
-  RegisterKitClasses(registry);
+  Oskavel::RegisterKitClasses(registry);
   Oskavel::OskavelManager::ResetForTests(&registry);
   ASSERT_TRUE(Oskavel::OskavelManager::Advertisement());
   ASSERT_TRUE(SpyNetwork::Last());

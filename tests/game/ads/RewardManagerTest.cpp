@@ -12,6 +12,7 @@
 #include "tests/game/ads/MediationFixture.h"
 #include "tests/support/GameEngine.h"
 
+using namespace game;
 using platform::Log;
 using platform::SceneObject;
 using platform::ads::AdKind;

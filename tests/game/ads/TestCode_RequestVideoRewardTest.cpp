@@ -7,6 +7,8 @@
 #include "platform/ui/Text.h"
 #include "tests/support/TestEngine.h"
 
+using namespace game;
+
 namespace {
 
 TEST(TestCode_RequestVideoRewardTest, TheLabelTellsTheStatusOfTheLastVideo) {

@@ -18,6 +18,7 @@
 #include "tests/game/ads/MediationFixture.h"
 #include "tests/support/GameEngine.h"
 
+using namespace game;
 using platform::ads::AdKind;
 using platform::ads::AdNetwork;
 using platform::ads::AdOutcome;

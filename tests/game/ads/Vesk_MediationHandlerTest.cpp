@@ -15,6 +15,7 @@
 #include "tests/game/ads/MediationFixture.h"
 #include "tests/support/GameEngine.h"
 
+using namespace game;
 using platform::Log;
 using platform::ads::AdKind;
 using platform::ads::AdNetwork;

@@ -7,6 +7,7 @@
 #include "platform/services/ads/RewardedVideoAd.h"
 #include "tests/game/ads/MediationFixture.h"
 
+using namespace game;
 using platform::Log;
 using platform::ads::AdKind;
 using platform::ads::AdOutcome;

@@ -4,6 +4,7 @@
 
 #include "tests/game/ads/MediationFixture.h"
 
+using namespace game;
 using platform::Log;
 
 namespace {

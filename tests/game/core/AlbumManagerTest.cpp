@@ -10,6 +10,8 @@
 #include "platform/ui/Image.h"
 #include "tests/support/GameEngine.h"
 
+using namespace game;
+
 namespace fs = std::filesystem;
 using platform::SceneObject;
 

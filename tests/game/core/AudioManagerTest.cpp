@@ -8,6 +8,8 @@
 #include "platform/media/AudioSource.h"
 #include "tests/support/SewingScene.h"
 
+using namespace game;
+
 namespace {
 
 class AudioManagerTest : public testing_support::SewingScene {

@@ -5,6 +5,8 @@
 
 #include "tests/support/SpaScene.h"
 
+using namespace game;
+
 namespace {
 
 class CharacterPictureTest : public testing_support::SpaScene, public ::testing::WithParamInterface<int> {};

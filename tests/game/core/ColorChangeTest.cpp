@@ -7,6 +7,7 @@
 #include "platform/scene/Transform.h"
 #include "tests/support/TestEngine.h"
 
+using namespace game;
 using platform::SceneObject;
 
 namespace {

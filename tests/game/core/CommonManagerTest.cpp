@@ -18,6 +18,7 @@
 #include "tests/support/GameEngine.h"
 #include "tests/support/TestEngine.h"
 
+using namespace game;
 using platform::SceneObject;
 using platform::StoredSettings;
 

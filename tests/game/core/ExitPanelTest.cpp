@@ -7,6 +7,7 @@
 #include "platform/scene/Transform.h"
 #include "tests/support/GameEngine.h"
 
+using namespace game;
 using platform::SceneObject;
 
 namespace {

@@ -18,6 +18,7 @@
 #include "tests/support/Probe.h"
 #include "tests/support/TestEngine.h"
 
+using namespace game;
 using EM = ExtensionMethods;
 using platform::SceneObject;
 using platform::Vec3;

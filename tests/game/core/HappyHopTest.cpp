@@ -6,6 +6,8 @@
 #include "platform/media/AudioSource.h"
 #include "tests/support/SewingScene.h"
 
+using namespace game;
+
 namespace {
 
 class HappyHopTest : public testing_support::SewingScene {};

@@ -4,6 +4,8 @@
 
 #include "tests/support/SewingScene.h"
 
+using namespace game;
+
 namespace {
 
 class HideOnPictureTest : public testing_support::SewingScene {};

@@ -8,6 +8,8 @@
 #include "platform/scene/SceneManager.h"
 #include "tests/support/SewingScene.h"
 
+using namespace game;
+
 namespace {
 
 class HomeButtonTest : public testing_support::SewingScene, public ::testing::WithParamInterface<const char*> {};

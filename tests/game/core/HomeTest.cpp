@@ -8,6 +8,8 @@
 #include "platform/media/Animator.h"
 #include "tests/support/GameEngine.h"
 
+using namespace game;
+
 namespace {
 
 ::testing::AssertionResult Play(testing_support::GameEngine& game, const std::string& script) {

@@ -8,6 +8,8 @@
 #include "platform/render/Camera.h"
 #include "tests/support/SewingScene.h"
 
+using namespace game;
+
 namespace {
 
 class LiftShadowTest : public testing_support::SewingScene {

@@ -6,6 +6,7 @@
 #include "platform/settings/StoredSettings.h"
 #include "tests/support/GameEngine.h"
 
+using namespace game;
 using platform::StoredSettings;
 
 namespace {

@@ -10,6 +10,8 @@
 #include "platform/ui/Button.h"
 #include "tests/support/SewingScene.h"
 
+using namespace game;
+
 namespace {
 
 constexpr const char* kPanel = "Canvas/SettingsPanel";

@@ -7,6 +7,8 @@
 #include "platform/media/ParticleSystem.h"
 #include "tests/support/SewingScene.h"
 
+using namespace game;
+
 namespace {
 
 class StepCuesTest : public testing_support::SewingScene {

@@ -12,6 +12,7 @@
 #include "platform/scene/SceneObject.h"
 #include "tests/support/GameEngine.h"
 
+using namespace game;
 using platform::SceneManager;
 
 namespace {

@@ -4,6 +4,8 @@
 
 #include "tests/support/GameEngine.h"
 
+using namespace game;
+
 namespace {
 
 TEST(tempVarTest, ScratchGateStartsClosedAndHoldsAcrossScenes) {

@@ -14,6 +14,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "tests/support/TestEngine.h"
 
+using namespace game;
 using platform::SceneObject;
 
 namespace {

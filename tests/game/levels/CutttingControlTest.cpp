@@ -7,6 +7,7 @@
 #include "platform/media/Tweens.h"
 #include "tests/support/SewingScene.h"
 
+using namespace game;
 using platform::Vec3;
 
 namespace {

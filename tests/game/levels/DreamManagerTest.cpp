@@ -15,6 +15,8 @@
 #include "platform/settings/StoredSettings.h"
 #include "tests/support/DreamScene.h"
 
+using namespace game;
+
 namespace {
 
 const std::vector<std::string> kDreams = {"unicorn", "rocket", "castle", "fish", "rainbow", "balloon", "butterfly", "teddy"};

@@ -12,6 +12,7 @@
 #include "platform/ui/Scrollbar.h"
 #include "tests/support/DressupScene.h"
 
+using namespace game;
 using platform::StoredSettings;
 
 namespace {

@@ -5,6 +5,8 @@
 
 #include "tests/support/FightScene.h"
 
+using namespace game;
+
 namespace {
 
 class FightCastTest : public testing_support::FightScene, public ::testing::WithParamInterface<int> {};

@@ -11,6 +11,7 @@
 #include "tests/support/FightScene.h"
 #include "tests/support/TestEngine.h"
 
+using namespace game;
 using platform::SceneObject;
 using platform::Vec3;
 

@@ -13,6 +13,7 @@
 #include "platform/settings/StoredSettings.h"
 #include "tests/support/MoneyScene.h"
 
+using namespace game;
 using platform::Vec3;
 
 namespace {

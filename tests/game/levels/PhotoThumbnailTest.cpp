@@ -7,6 +7,8 @@
 
 #include "platform/services/capture/CaptureResult.h"
 
+using namespace game;
+
 namespace {
 
 platform::CaptureResult Picture(int w, int h, std::vector<std::uint8_t> rgba, bool ok = true) {

@@ -15,6 +15,7 @@
 #include "platform/ui/RectTransform.h"
 #include "tests/support/DecorateScene.h"
 
+using namespace game;
 using platform::Vec3;
 
 namespace {

@@ -13,6 +13,7 @@
 #include "platform/services/scratch/ScratchCard.h"
 #include "tests/support/ShampooScene.h"
 
+using namespace game;
 using platform::Vec3;
 
 namespace {

@@ -15,6 +15,7 @@
 #include "tests/support/SewingScene.h"
 #include "tests/support/TestEngine.h"
 
+using namespace game;
 using platform::Vec3;
 
 namespace {

@@ -11,6 +11,7 @@
 #include "platform/ui/Text.h"
 #include "tests/support/SpaScene.h"
 
+using namespace game;
 using platform::AudioCue;
 
 namespace {

@@ -7,6 +7,7 @@
 #include "platform/settings/StoredSettings.h"
 #include "tests/support/SewingScene.h"
 
+using namespace game;
 using platform::Vec3;
 
 namespace {

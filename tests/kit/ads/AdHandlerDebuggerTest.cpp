@@ -25,7 +25,7 @@ std::vector<std::string> LinesStartingWith(const std::string& prefix) {
 TEST(AdHandlerDebuggerTest, OverTheNullNetworkOnlyTheFirstInterstitialFailureIsLogged) {
   testing_support::TestEngine engine;
   kit_test::SpiedKit kit;
-  RegisterKitComponents();
+  Oskavel::RegisterKitComponents();
   engine.WriteScene("Boot", R"({ "objects": [ { "name": "Debug", "components": [ {"type": "AdHandlerDebugger"} ] } ] })");
   ASSERT_TRUE(engine->Scenes().LoadNow("Boot"));
   engine->Step();

@@ -127,7 +127,7 @@ TEST_F(OskavelManagerTest, TheNotificationHandlerHasTheLocalServiceFirstAndTheRe
 
 TEST_F(OskavelManagerTest, AFailedStartUpReachesEveryReaderAndIsNotRepeated) {
   platform::ClassRegistry clashing;
-  RegisterKitClasses(clashing);
+  Oskavel::RegisterKitClasses(clashing);
   // A second class whose key is "sceneloader": the scene-loader factory cannot be built.
   auto& m = clashing.AddModule("Test.Clash");
   clashing.Class<Oskavel::LoadingScreen::Api::SceneLoader, Oskavel::LoadingScreen::Api::ISceneLoader>(
@@ -155,7 +155,7 @@ TEST_F(OskavelManagerTest, AReadFromInsideTheStartUpIsRefused) {
   auto& m = reentrant.AddModule("Test.Reentrant");
   reentrant.Class<ReadsTheManager, Oskavel::Analytics::Api::IAnalyticsService>(m, "Test.ReadsTheManager",
                                                                                platform::Ctor<>{});
-  RegisterKitClasses(reentrant);
+  Oskavel::RegisterKitClasses(reentrant);
   OskavelManager::ResetForTests(&reentrant);
 
   EXPECT_THROW(OskavelManager::AnalyticsHandler(), std::logic_error);

@@ -37,7 +37,7 @@ class SpiedKit {
                                                                     platform::Ctor<>{});
     registry.Class<KitJournalRemoteNotification, IRemoteNotification>(m, "Test.KitJournalRemoteNotification",
                                                                       platform::Ctor<>{});
-    RegisterKitClasses(registry);
+    Oskavel::RegisterKitClasses(registry);
     KitJournal().clear();
     Oskavel::OskavelManager::ResetForTests(&registry);
   }

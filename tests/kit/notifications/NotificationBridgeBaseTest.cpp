@@ -55,8 +55,8 @@ class NotificationComponentsTest : public ::testing::Test {
         m, "Test.JournalAnalyticsService", platform::Ctor<>{});
     registry.Class<SpyLocal, ILocalNotification>(m, "Test.SpyLocal", platform::Ctor<>{});
     registry.Class<SpyRemote, IRemoteNotification>(m, "Test.SpyRemote", platform::Ctor<>{});
-    RegisterKitClasses(registry);
-    RegisterKitComponents();
+    Oskavel::RegisterKitClasses(registry);
+    Oskavel::RegisterKitComponents();
     Oskavel::OskavelManager::ResetForTests(&registry);
     engine->Clock().Set({2026, 12, 24, 18, 30, 5});
   }

@@ -38,7 +38,7 @@ class LoadingScreenFixture : public ::testing::Test {
   using LoadingScreen = Oskavel::LoadingScreen::Impl::LoadingScreen;
 
   void SetUp() override {
-    RegisterKitComponents();
+    Oskavel::RegisterKitComponents();
     LoadingScreen::SetInterstitialRequest([this](bool afterSceneLoad) {
       requests.push_back(afterSceneLoad);
       journal.push_back(afterSceneLoad ? "interstitial after a load" : "interstitial over the same scene");
