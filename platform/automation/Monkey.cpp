@@ -4,6 +4,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/input/EventSystem.h"
+#include "platform/input/KeyCode.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Screen.h"
@@ -25,9 +26,9 @@ void Monkey::Step(int frames) {
   }
 }
 
-void Monkey::Pointer(int phase, Vec2 at) {
+void Monkey::Pointer(RawPointer::Phase phase, Vec2 at) {
   RawPointer p;
-  p.phase = static_cast<RawPointer::Phase>(phase);
+  p.phase = phase;
   p.x = at.x;
   p.y = at.y;
   p.touch = true;
@@ -74,30 +75,30 @@ Monkey::Counts Monkey::Run(long long events) {
     int roll = Between(0, 99);
     if (roll < 55) {
       Vec2 at = Between(0, 1) ? ObjectPoint() : RandomPoint();
-      Pointer(0, at);
+      Pointer(RawPointer::Phase::Down, at);
       Step(Between(1, 3));
-      Pointer(2, at);
+      Pointer(RawPointer::Phase::Up, at);
       Step(1);
       ++counts_.taps;
     } else if (roll < 85) {
       Vec2 a = Between(0, 1) ? ObjectPoint() : RandomPoint();
       Vec2 b = Between(0, 1) ? ObjectPoint() : RandomPoint();
       int steps = Between(2, 8);
-      Pointer(0, a);
+      Pointer(RawPointer::Phase::Down, a);
       Step(1);
       EventSystem::Of(engine_).QueueBeginDrag();
       for (int i = 1; i <= steps; ++i) {
         float t = static_cast<float>(i) / static_cast<float>(steps);
-        Pointer(1, a + (b - a) * t);
+        Pointer(RawPointer::Phase::Move, a + (b - a) * t);
         Step(1);
       }
-      Pointer(2, b);
+      Pointer(RawPointer::Phase::Up, b);
       Step(1);
       ++counts_.drags;
     } else if (roll < 92) {
-      EventSystem::Of(engine_).QueueKey(27, true);
+      EventSystem::Of(engine_).QueueKey(KeyCode::Back, true);
       Step(1);
-      EventSystem::Of(engine_).QueueKey(27, false);
+      EventSystem::Of(engine_).QueueKey(KeyCode::Back, false);
       Step(1);
       ++counts_.backs;
     } else {

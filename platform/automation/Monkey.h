@@ -3,6 +3,7 @@
 #include <functional>
 #include <random>
 
+#include "platform/input/RawPointer.h"
 #include "platform/math/Vec2.h"
 
 namespace platform {
@@ -28,7 +29,7 @@ class Monkey {
 
  private:
   void Step(int frames);
-  void Pointer(int phase, Vec2 at);
+  void Pointer(RawPointer::Phase phase, Vec2 at);
   Vec2 RandomPoint();
   Vec2 ObjectPoint();
   int Between(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random_); }
