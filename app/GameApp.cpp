@@ -21,6 +21,7 @@
 #include "platform/media/AudioBackend.h"
 #include "platform/media/SdlAudioBackend.h"
 #include "platform/gui/GuiLayer.h"
+#include "platform/input/Window.h"
 #include "platform/registry/ClassRegistry.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/SceneDirector.h"
@@ -60,7 +61,7 @@ int GameApp::Run() {
   ro.width = options_.windowWidth;
   ro.height = options_.windowHeight;
   std::string error;
-  auto renderer = platform::Renderer::Create(engine, ro, &error);
+  platform::Renderer* renderer = engine.OpenDisplay(ro, &error);
   if (!renderer) {
     std::fprintf(stderr, "sleepover: cannot draw: %s\n", error.c_str());
     return 2;
@@ -103,7 +104,7 @@ int GameApp::Run() {
       std::fprintf(stderr, "sleepover: --record %s would overwrite the script it plays\n", options_.record.c_str());
       return 2;
     }
-    recorder = std::make_unique<platform::SessionRecorder>(engine, renderer.get());
+    recorder = std::make_unique<platform::SessionRecorder>(engine, renderer);
     if (!recorder->Open(options_.record, &error)) {
       std::fprintf(stderr, "sleepover: cannot write the recording %s: %s\n", options_.record.c_str(), error.c_str());
       return 2;
@@ -118,7 +119,7 @@ int GameApp::Run() {
 
   long long scriptFrames = 0;
   if (!options_.script.empty()) {
-    platform::ScriptRunner runner(engine, renderer.get());
+    platform::ScriptRunner runner(engine, renderer);
     if (options_.frames) runner.SetFrameLimit(*options_.frames);
     if (recorder) runner.SetLineObserver([&recorder](const std::string& line) { recorder->Command(line); });
     std::string failure;
@@ -130,7 +131,7 @@ int GameApp::Run() {
     scriptFrames = runner.FramesRun();
   }
   if (options_.monkey > 0) {
-    platform::Monkey monkey(engine, renderer.get(), options_.seed.value_or(1));
+    platform::Monkey monkey(engine, renderer, options_.seed.value_or(1));
     // The quit dialog is closed as soon as it is up, so that the run keeps playing.
     monkey.SetDialogCloser([&engine] {
       bool closed = false;
@@ -163,7 +164,7 @@ int GameApp::Run() {
     long long left = framesLeft(-1);
     while (!engine.QuitRequested() && left != 0) {
       if (frameHook_) frameHook_(engine, *renderer);
-      if (!renderer->PumpEvents()) break;
+      if (!engine.GetWindow()->PumpEvents()) break;
       Uint64 now = SDL_GetPerformanceCounter();
       double dt = static_cast<double>(now - last) / frequency;
       if (recording) {
@@ -199,6 +200,6 @@ int GameApp::Run() {
     }
   }
   engine.Shutdown();
-  renderer.reset();
+  engine.CloseDisplay();
   return exitCode;
 }

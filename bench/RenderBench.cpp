@@ -62,7 +62,7 @@ void EngineFrame(benchmark::State& state, bool gl) {
   ro.drawEveryFrame = true;
   ro.headless = !gl;
   ro.vsync = false;
-  auto renderer = platform::Renderer::Create(engine, ro, &error);
+  auto* renderer = engine.OpenDisplay(ro, &error);
   if (!renderer) {
     state.SkipWithError(("no renderer: " + error).c_str());
     return;

@@ -49,7 +49,7 @@ void FirstFrame(benchmark::State& state, const std::string& scene, bool cached) 
     ro.drawEveryFrame = true;
     ro.vsync = false;
     std::string error;
-    auto renderer = platform::Renderer::Create(engine, ro, &error);
+    auto* renderer = engine.OpenDisplay(ro, &error);
     if (!renderer) {
       state.SkipWithError(("no renderer: " + error).c_str());
       break;

@@ -4,7 +4,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/input/EventSystem.h"
-#include "platform/input/Input.h"
+#include "platform/input/KeyCode.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Screen.h"
@@ -97,9 +97,9 @@ Monkey::Counts Monkey::Run(long long events) {
       Step(1);
       ++counts_.drags;
     } else if (roll < 92) {
-      EventSystem::Of(engine_).QueueKey(Input::kBackKey, true);
+      EventSystem::Of(engine_).QueueKey(KeyCode::Back, true);
       Step(1);
-      EventSystem::Of(engine_).QueueKey(Input::kBackKey, false);
+      EventSystem::Of(engine_).QueueKey(KeyCode::Back, false);
       Step(1);
       ++counts_.backs;
     } else {

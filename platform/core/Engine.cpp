@@ -4,6 +4,8 @@
 #include <stdexcept>
 
 #include "platform/core/Log.h"
+#include "platform/input/Window.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/ResourceStore.h"
 #include "platform/scene/SceneDirector.h"
 #include "platform/settings/SettingsStore.h"
@@ -55,6 +57,7 @@ Engine::Engine(EngineOptions options)
 
 Engine::~Engine() {
   Shutdown();
+  CloseDisplay();
   services_.clear();
   scenes_.reset();
   if (CurrentSlot() == this) CurrentSlot() = previous_;
@@ -77,6 +80,30 @@ void Engine::Shutdown() {
   for (auto& root : std::vector<std::shared_ptr<detail::ObjectNode>>(world_.PersistentRoots())) world_.Destroy(*root);
   world_.FlushDestroys();
   CurrentSlot() = before;
+}
+
+Renderer* Engine::OpenDisplay(const RendererOptions& options, std::string* error) {
+  CloseDisplay();
+  if (!options.headless) {
+    window_ = Window::Create(*this, {options.width, options.height, options.title}, error);
+    if (!window_) return nullptr;
+  }
+  renderer_ = Renderer::Create(*this, options, error, window_.get());
+  if (!renderer_) {
+    window_.reset();
+    return nullptr;
+  }
+  // Pointer points follow the pixels drawn, which may be more than the window's points.
+  if (window_)
+    window_->SetPixelSize([r = renderer_.get()] { return Window::Size{r->OutputWidth(), r->OutputHeight()}; });
+  return renderer_.get();
+}
+
+void Engine::CloseDisplay() {
+  if (window_) window_->SetPixelSize(nullptr);
+  // The renderer draws into the window: it goes first.
+  renderer_.reset();
+  window_.reset();
 }
 
 int Engine::AddHook(FramePhase phase, std::function<void()> hook) {

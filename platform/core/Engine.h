@@ -2,6 +2,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 #include <typeindex>
 #include <vector>
 
@@ -20,6 +21,9 @@ namespace platform {
 class SceneDirector;
 class ResourceStore;
 class SettingsStore;
+class Renderer;
+class Window;
+struct RendererOptions;
 
 // Owns the main loop and everything of a run. One engine is current at a time; game
 // code reaches it through the static facades (Time, Random, SceneManager, ...).
@@ -44,6 +48,16 @@ class Engine {
   ResourceStore& Resources() { return *resources_; }
   MainThreadQueue& MainThread() { return mainThread_; }
   LocalClock& Clock() { return clock_; }
+
+  // The display: unless headless, a window (F11 full screen, its events into the event
+  // system) and the renderer drawing into it. Null, with the reason in `error`, when
+  // either cannot be made. Opening again closes the display before; the engine closes
+  // it after Shutdown, before its services go.
+  Renderer* OpenDisplay(const RendererOptions& options, std::string* error);
+  void CloseDisplay();
+  Renderer* GetRenderer() const { return renderer_.get(); }
+  // Null when headless.
+  Window* GetWindow() const { return window_.get(); }
 
   // One frame: fixed step when headless, else the given real step.
   void Step();
@@ -100,6 +114,8 @@ class Engine {
   std::unique_ptr<SettingsStore> settings_;
   std::unique_ptr<ResourceStore> resources_;
   std::unique_ptr<SceneDirector> scenes_;
+  std::unique_ptr<Window> window_;
+  std::unique_ptr<Renderer> renderer_;
   std::map<std::type_index, std::shared_ptr<void>> services_;
   struct Hook {
     int id;

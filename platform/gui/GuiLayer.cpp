@@ -9,6 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/gui/GuiPanel.h"
 #include "platform/input/EventSystem.h"
+#include "platform/input/Window.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/detail/World.h"
 
@@ -76,14 +77,15 @@ GuiLayer::~GuiLayer() {
 
 void GuiLayer::Attach() {
   hook_ = engine_.AddHook(FramePhase::Gui, [this] { Pass(); });
-  // The renderer and the event system keep these; they reach us only while we live.
+  // The renderer, the window and the event system keep these; they reach us only while we live.
   std::weak_ptr<GuiLayer> self = weak_from_this();
   renderer_->AddOverlay([self] {
     if (auto g = self.lock()) g->Redraw();
   });
-  renderer_->AddEventListener([self](const void* e) {
-    if (auto g = self.lock()) g->OnWindowEvent(e);
-  });
+  if (Window* window = engine_.GetWindow())
+    window->AddEventListener([self](const void* e) {
+      if (auto g = self.lock()) g->OnWindowEvent(e);
+    });
   renderer_->AddCloseListener([self] {
     if (auto g = self.lock()) g->Close();
   });

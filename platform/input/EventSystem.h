@@ -4,6 +4,7 @@
 #include <set>
 #include <vector>
 
+#include "platform/input/KeyCode.h"
 #include "platform/input/PointerEvent.h"
 #include "platform/input/RawPointer.h"
 #include "platform/scene/SceneObject.h"
@@ -29,6 +30,7 @@ class EventSystem {
   // Begins a drag at the current position now, without waiting for the threshold.
   void QueueBeginDrag();
   void QueueKey(int keyCode, bool down);
+  void QueueKey(KeyCode key, bool down) { QueueKey(static_cast<int>(key), down); }
   // A layer over the scene (the ads) may take touches: it is asked on each press going
   // down (true takes the press, whose release then goes to it alone), and on its release.
   // It is asked after the GUI, except while it covers the screen: then it comes first.
@@ -61,6 +63,8 @@ class EventSystem {
   bool WentUp() const { return wentUp_; }
   bool KeyDown(int key) const { return keysDown_.count(key) != 0; }
   bool KeyHeld(int key) const { return keysHeld_.count(key) != 0; }
+  bool KeyDown(KeyCode key) const { return KeyDown(static_cast<int>(key)); }
+  bool KeyHeld(KeyCode key) const { return KeyHeld(static_cast<int>(key)); }
   bool Dragging() const { return dragging_; }
   SceneObject PressedObject() const { return pressTarget_; }
   // The object a drag under way goes to; absent when nothing is dragged.

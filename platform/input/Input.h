@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/input/KeyCode.h"
 #include "platform/math/Vec3.h"
 
 namespace platform {
@@ -7,7 +8,7 @@ namespace platform {
 // origin at the bottom left; touches and the mouse are one pointer.
 class Input {
  public:
-  static constexpr int kBackKey = 27;  // escape
+  static constexpr int kBackKey = static_cast<int>(KeyCode::Back);
   static Vec3 mousePosition();
   static bool GetMouseButton(int button = 0);
   static bool GetMouseButtonDown(int button = 0);
@@ -15,6 +16,8 @@ class Input {
   // The key went down during this frame.
   static bool GetKeyDown(int keyCode);
   static bool GetKey(int keyCode);
+  static bool GetKeyDown(KeyCode key) { return GetKeyDown(static_cast<int>(key)); }
+  static bool GetKey(KeyCode key) { return GetKey(static_cast<int>(key)); }
 };
 
 }  // namespace platform

@@ -10,7 +10,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/input/EventSystem.h"
-#include "platform/input/Input.h"
+#include "platform/input/Window.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/detail/ObjectNode.h"
 #include "platform/scene/SceneDirector.h"
@@ -35,7 +35,8 @@ struct Pt {
 
 }  // namespace
 
-std::unique_ptr<Renderer> Renderer::Create(Engine& engine, const Options& options, std::string* error) {
+std::unique_ptr<Renderer> Renderer::Create(Engine& engine, const Options& options, std::string* error,
+                                           Window* window) {
   std::unique_ptr<Renderer> r(new Renderer(engine, options));
   if (!(IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG)) {
     if (error) *error = std::string("PNG support is missing: ") + IMG_GetError();
@@ -45,20 +46,13 @@ std::unique_ptr<Renderer> Renderer::Create(Engine& engine, const Options& option
     r->target_ = SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (r->target_) r->renderer_ = SDL_CreateSoftwareRenderer(r->target_);
   } else {
-    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-      if (error) *error = SDL_GetError();
+    if (!window || !window->Sdl()) {
+      if (error) *error = "there is no window to draw into";
       return nullptr;
     }
-    r->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  options.width, options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (r->window_) {
-      Uint32 flags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-      r->renderer_ = SDL_CreateRenderer(r->window_, -1, flags);
-      if (!r->renderer_) r->renderer_ = SDL_CreateRenderer(r->window_, -1, SDL_RENDERER_SOFTWARE);
-      SDL_SetWindowMinimumSize(r->window_, 480, 270);
-    }
+    Uint32 flags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    r->renderer_ = SDL_CreateRenderer(window->Sdl(), -1, flags);
+    if (!r->renderer_) r->renderer_ = SDL_CreateRenderer(window->Sdl(), -1, SDL_RENDERER_SOFTWARE);
   }
   if (!r->renderer_) {
     if (error) *error = SDL_GetError();
@@ -97,7 +91,6 @@ Renderer::~Renderer() {
     if (t.texture) SDL_DestroyTexture(t.texture);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (target_) SDL_FreeSurface(target_);
-  if (window_) SDL_DestroyWindow(window_);
 }
 
 int Renderer::OutputWidth() const {
@@ -119,12 +112,6 @@ void Renderer::UpdateViewport() {
   viewport_ = Viewport{0, 0, w, h};
   const Viewport& v = viewport_;
   Screen::SetSize(static_cast<float>(v.w), static_cast<float>(v.h));
-}
-
-void Renderer::ToggleFullscreen() {
-  if (!window_) return;
-  fullscreen_ = !fullscreen_;
-  SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
 SDL_Texture* Renderer::TextureFor(const Sprite& sprite) {
@@ -336,7 +323,7 @@ void Renderer::Draw() {
 }
 
 void Renderer::Present() {
-  if (window_) SDL_RenderPresent(renderer_);
+  if (!options_.headless) SDL_RenderPresent(renderer_);
 }
 
 Renderer::ScreenMap Renderer::MapFor(const Camera& cam) const {
@@ -561,53 +548,6 @@ void Renderer::DrawTextAt(const std::string& text, int pixelSize, bool bold, Col
   SDL_SetTextureColorMod(made->texture, Byte(colour.r), Byte(colour.g), Byte(colour.b));
   SDL_SetTextureAlphaMod(made->texture, Byte(colour.a));
   SDL_RenderCopyF(renderer_, made->texture, nullptr, &dst);
-}
-
-bool Renderer::PumpEvents() {
-  EventSystem& es = EventSystem::Of(engine_);
-  bool open = true;
-  int winW = 1, winH = 1;
-  if (window_) SDL_GetWindowSize(window_, &winW, &winH);
-  float sx = static_cast<float>(OutputWidth()) / static_cast<float>(winW > 0 ? winW : 1);
-  float sy = static_cast<float>(OutputHeight()) / static_cast<float>(winH > 0 ? winH : 1);
-  SDL_Event e;
-  while (SDL_PollEvent(&e)) {
-    switch (e.type) {
-      case SDL_QUIT: open = false; break;
-      case SDL_KEYDOWN:
-        if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) ToggleFullscreen();
-        if ((e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) && !e.key.repeat)
-          es.QueueKey(Input::kBackKey, true);
-        break;
-      case SDL_KEYUP:
-        if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) es.QueueKey(Input::kBackKey, false);
-        break;
-      case SDL_MOUSEBUTTONDOWN:
-      case SDL_MOUSEBUTTONUP:
-        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-        es.Queue({e.type == SDL_MOUSEBUTTONDOWN ? RawPointer::Phase::Down : RawPointer::Phase::Up,
-                  static_cast<float>(e.button.x) * sx, static_cast<float>(e.button.y) * sy, false, 0});
-        break;
-      case SDL_MOUSEMOTION:
-        if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-        es.Queue({RawPointer::Phase::Move, static_cast<float>(e.motion.x) * sx, static_cast<float>(e.motion.y) * sy,
-                  false, 0});
-        break;
-      case SDL_FINGERDOWN:
-      case SDL_FINGERMOTION:
-      case SDL_FINGERUP: {
-        RawPointer::Phase ph = e.type == SDL_FINGERDOWN ? RawPointer::Phase::Down
-                               : e.type == SDL_FINGERUP ? RawPointer::Phase::Up
-                                                        : RawPointer::Phase::Move;
-        es.Queue({ph, e.tfinger.x * static_cast<float>(OutputWidth()), e.tfinger.y * static_cast<float>(OutputHeight()),
-                  true, static_cast<std::int64_t>(e.tfinger.fingerId)});
-        break;
-      }
-      default: break;
-    }
-    for (auto& l : eventListeners_) l(&e);
-  }
-  return open;
 }
 
 bool Renderer::ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) {

@@ -16,7 +16,6 @@
 #include "platform/render/FontLibrary.h"
 #include "platform/render/PixelPicture.h"
 
-struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
@@ -26,31 +25,34 @@ namespace platform {
 class Engine;
 class Camera;
 class PictureDecoder;
+class Window;
 
-// Draws the frame with SDL2: a resizable window (F11 full screen), or headless with the
-// software renderer into an offscreen picture, which makes screenshots identical from
-// run to run. Keeps the 16:9 layout: wider windows see more at the sides, narrower
-// ones get bars above and below.
+struct RendererOptions {
+  bool headless = true;
+  // The size of the headless picture, or of the window the engine opens for it.
+  int width = 1280;
+  int height = 720;
+  std::string title = "Sleepover";  // the window's
+  bool vsync = true;
+  // Headless runs draw only when pixels are asked for (screenshots, captures, tests):
+  // nobody sees the frames in between, and software drawing is the slow part.
+  bool drawEveryFrame = false;
+};
+
+// Draws the frame with SDL2 into a window (see Window), or headless with the software
+// renderer into an offscreen picture, which makes screenshots identical from run to run.
+// The game fills the whole output on every shape (see Screen shapes in the README).
 class Renderer {
  public:
-  struct Options {
-    bool headless = true;
-    int width = 1280;
-    int height = 720;
-    std::string title = "Sleepover";
-    bool vsync = true;
-    // Headless runs draw only when pixels are asked for (screenshots, captures, tests):
-    // nobody sees the frames in between, and software drawing is the slow part.
-    bool drawEveryFrame = false;
-  };
-  // Null, with the reason in `error`, when no window or renderer can be made.
-  static std::unique_ptr<Renderer> Create(Engine& engine, const Options& options, std::string* error);
+  using Options = RendererOptions;
+  // Draws into the window, or headless (the window is not needed then). Null, with the
+  // reason in `error`, when no renderer can be made.
+  static std::unique_ptr<Renderer> Create(Engine& engine, const Options& options, std::string* error,
+                                          Window* window = nullptr);
   ~Renderer();
 
   // Draws the current frame (hooked into the engine's render step by Create).
   void Draw();
-  // Window events into the event system; returns false once the window was closed.
-  bool PumpEvents();
   bool Screenshot(const std::string& path, std::string* error);
   // The last drawn frame as RGBA rows, top row first.
   // (A headless renderer that skips frames draws the current one first.)
@@ -65,14 +67,11 @@ class Renderer {
   bool DrawsEveryFrame() const { return !options_.headless || options_.drawEveryFrame; }
   // Calls of the layer drawing below so far (what a frame drawn costs the layers above).
   std::uint64_t LayerDrawCalls() const { return layerDrawCalls_; }
-  void ToggleFullscreen();
   // Runs after the scene is drawn, before the frame is shown (GUI pass, ad overlay).
   void AddOverlay(std::function<void()> draw) { overlays_.push_back(std::move(draw)); }
   // Runs right after the scene, before the overlays: for what lies between the scene and
   // the GUI (ad banners).
   void AddSceneOverlay(std::function<void()> draw) { sceneOverlays_.push_back(std::move(draw)); }
-  // Sees every window event (the developer overlay's GUI wants them).
-  void AddEventListener(std::function<void(const void* sdlEvent)> l) { eventListeners_.push_back(std::move(l)); }
   // Runs first when the renderer goes, while its SDL renderer still exists (textures that
   // others made with it are freed then).
   void AddCloseListener(std::function<void()> l) { closeListeners_.push_back(std::move(l)); }
@@ -131,11 +130,9 @@ class Renderer {
   Engine& engine_;
   Options options_;
   std::uint64_t layerDrawCalls_ = 0;
-  SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Surface* target_ = nullptr;
   Viewport viewport_;
-  bool fullscreen_ = false;
   int artDensity_ = 2;
   struct SpriteTexture {
     SDL_Texture* texture = nullptr;
@@ -183,7 +180,6 @@ class Renderer {
   FontLibrary fonts_;
   std::vector<std::function<void()>> overlays_;
   std::vector<std::function<void()>> sceneOverlays_;
-  std::vector<std::function<void(const void*)>> eventListeners_;
   std::vector<std::function<void()>> closeListeners_;
   int hook_ = 0;
   bool stale_ = true;

@@ -91,22 +91,23 @@ class SpaScene : public LevelSceneTest {
   bool Hold(int slot, const std::string& target, int moves) {
     platform::Vec2 a = game.Script().TouchPoint(Slot(slot));
     held_ = game.Script().TouchPoint(Obj(target));
-    Pointer(0, a);
+    Pointer(platform::RawPointer::Phase::Down, a);
     if (!Play("frames 1\n")) return false;
     platform::EventSystem::Of(*game).QueueBeginDrag();
     for (int i = 0; i < moves; ++i) {
-      Pointer(1, held_ + platform::Vec2{static_cast<float>(i % 3), static_cast<float>(i % 2)});
+      const platform::Vec2 wobble{static_cast<float>(i % 3), static_cast<float>(i % 2)};
+      Pointer(platform::RawPointer::Phase::Move, held_ + wobble);
       if (!Play("frames 1\n")) return false;
     }
     return true;
   }
   bool Release() {
-    Pointer(2, held_);
+    Pointer(platform::RawPointer::Phase::Up, held_);
     return Play("frames 1\n");
   }
-  void Pointer(int phase, platform::Vec2 at) {
+  void Pointer(platform::RawPointer::Phase phase, platform::Vec2 at) {
     platform::RawPointer p;
-    p.phase = static_cast<platform::RawPointer::Phase>(phase);
+    p.phase = phase;
     p.x = at.x;
     p.y = at.y;
     p.touch = true;

@@ -1,8 +1,12 @@
 #include "platform/gui/GuiLayer.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "platform/gui/GuiPanel.h"
+#include "platform/input/Window.h"
 #include "platform/reflect/TypeBuilder.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/scene/SceneObject.h"
@@ -99,6 +103,36 @@ TEST_F(GuiLayerTest, TheRendererMayGoFirst) {
   renderer.reset();
   EXPECT_FALSE(second.Ready());
   other->Step();  // nothing to draw with, and no harm
+}
+
+// In a window the GUI hears F1 through the window's events; closing the engine's
+// display lets the GUI go.
+TEST(GuiLayerWindowTest, F1InTheWindowTogglesTheOverlayAndClosingTheDisplayLetsGo) {
+  ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+  testing_support::TestEngine engine;
+  platform::RendererOptions o;
+  o.headless = false;
+  o.vsync = false;
+  std::string error;
+  platform::Renderer* renderer = engine->OpenDisplay(o, &error);
+  ASSERT_NE(renderer, nullptr) << error;
+  GuiLayer& layer = GuiLayer::Install(*engine, *renderer);
+  ASSERT_FALSE(layer.Overlay().Visible());
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.sym = SDLK_F1;
+    ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+  }
+  ASSERT_TRUE(engine->GetWindow()->PumpEvents());
+  engine->Step();
+  EXPECT_TRUE(layer.Overlay().Visible());
+  EXPECT_TRUE(layer.Ready());
+  engine->CloseDisplay();
+  EXPECT_FALSE(layer.Ready());
+  engine->Step();
 }
 
 }  // namespace

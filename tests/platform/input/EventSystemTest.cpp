@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/Button.h"
@@ -136,11 +137,11 @@ TEST_F(EventSystemTest, ScreenPointsBecomeWorldPointsOnTheCanvasPlane) {
 }
 
 TEST_F(EventSystemTest, TheBackKeyWentDownOnlyInItsFrame) {
-  events().QueueKey(27, true);
+  events().QueueKey(platform::KeyCode::Back, true);
   engine->Step();
-  EXPECT_TRUE(events().KeyDown(27));
+  EXPECT_TRUE(events().KeyDown(platform::Input::kBackKey));
   engine->Step();
-  EXPECT_FALSE(events().KeyDown(27));
+  EXPECT_FALSE(events().KeyDown(platform::KeyCode::Back));
 }
 
 }  // namespace
