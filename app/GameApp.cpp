@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/tools/RegisterToolTypes.h"
 #include "game/RegisterGameTypes.h"
 #include "game/ads/AdLaunchOptions.h"
 #include "game/core/ExitPanel.h"
@@ -39,6 +40,7 @@ int GameApp::Run() {
   platform::RegisterPlatformTypes();
   RegisterKitClasses(platform::ClassRegistry::Global());
   game::RegisterGameTypes();
+  tools::RegisterToolTypes();
 
   platform::EngineOptions eo;
   eo.headless = options_.headless;
