@@ -77,7 +77,9 @@ int GameApp::Run() {
 
   const auto& list = engine.Scenes().BuildList();
   if (list.empty()) {
-    std::fprintf(stderr, "sleepover: the build list (assets/scenes/build.json) names no scene\n");
+    const auto file = engine.Assets().SourceRoot() / "scenes" / "build.json";
+    std::fprintf(stderr, "sleepover: the build list %s names no scene (is the assets folder there?)\n",
+                 file.string().c_str());
     return 2;
   }
   if (!engine.Scenes().LoadNow(list.front())) {
