@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/tools/RegisterToolTypes.h"
 #include "game/RegisterGameTypes.h"
 #include "game/ads/AdLaunchOptions.h"
 #include "game/core/ExitPanel.h"
@@ -41,6 +42,7 @@ int GameApp::Run() {
   platform::RegisterPlatformTypes();
   Oskavel::RegisterKitClasses(platform::ClassRegistry::Global());
   game::RegisterGameTypes();
+  tools::RegisterToolTypes();
 
   platform::EngineOptions eo;
   eo.headless = options_.headless;
@@ -77,7 +79,9 @@ int GameApp::Run() {
 
   const auto& list = engine.Scenes().BuildList();
   if (list.empty()) {
-    std::fprintf(stderr, "sleepover: the build list (assets/scenes/build.json) names no scene\n");
+    const auto file = engine.Assets().SourceRoot() / "scenes" / "build.json";
+    std::fprintf(stderr, "sleepover: the build list %s names no scene (is the assets folder there?)\n",
+                 file.string().c_str());
     return 2;
   }
   if (!engine.Scenes().LoadNow(list.front())) {

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <thread>
 
+#include "app/tools/RegisterToolTypes.h"
 #include "game/RegisterGameTypes.h"
 #include "kit/RegisterKitClasses.h"
 #include "platform/core/Engine.h"
@@ -90,6 +91,7 @@ int main(int argc, char** argv) {
   platform::RegisterPlatformTypes();
   Oskavel::RegisterKitClasses(platform::ClassRegistry::Global());
   game::RegisterGameTypes();
+  tools::RegisterToolTypes();
   platform::Log::SetEcho(false);
   {
     platform::EngineOptions o;

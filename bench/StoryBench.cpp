@@ -52,7 +52,7 @@ long CurrentRssKiB() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  fs::path script = argc > 1 ? fs::path(argv[1]) : fs::path(SLEEPOVER_SOURCE_ASSETS).parent_path() / "tests/e2e/story.txt";
+  fs::path script = argc > 1 ? fs::path(argv[1]) : fs::path(SLEEPOVER_STORY_SCRIPT);
   std::ifstream in(script);
   if (!in) {
     std::fprintf(stderr, "StoryBench: cannot read %s\n", script.string().c_str());

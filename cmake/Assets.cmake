@@ -7,6 +7,10 @@
 #   assets/sound/music/<name>.sox   -> ${PROJECT_BINARY_DIR}/assets/sound/<name>.ogg
 #                                      synthesized by sox from the recipe (tools/assets/sox_recipe.cmake)
 #   plus assets/sprites/index.json and assets/sound/index.json
+#   assets/{scenes,prefabs,animations}/** -> ${PROJECT_BINARY_DIR}/assets/... (copied)
+#
+# The game reads its assets from <folder of the executable>/../assets only, so the
+# build folder holds all of them and a built game moves together with its assets/.
 #
 # Everything is built by the custom target `sleepover_assets` (part of ALL), one
 # custom command per file, so that only changed sources are rendered again.
@@ -16,6 +20,8 @@ set(SLEEPOVER_ASSET_SRC ${PROJECT_SOURCE_DIR}/assets)
 set(SLEEPOVER_SPRITE_DIR ${PROJECT_BINARY_DIR}/assets/sprites)
 set(SLEEPOVER_SOUND_DIR ${PROJECT_BINARY_DIR}/assets/sound)
 set(SLEEPOVER_ASSET_TOOLS ${PROJECT_SOURCE_DIR}/tools/assets)
+# The pipelines' lists and scratch files, outside assets/ (which holds what the game reads).
+set(SLEEPOVER_ASSET_WORK ${PROJECT_BINARY_DIR}/asset-work)
 
 # ---------------------------------------------------------------- tools
 find_program(SLEEPOVER_RSVG_CONVERT rsvg-convert)
@@ -98,7 +104,7 @@ foreach(_svg IN LISTS _svgs)
 endforeach()
 
 file(MAKE_DIRECTORY ${SLEEPOVER_SPRITE_DIR} ${SLEEPOVER_SPRITE_DIR}/1x ${SLEEPOVER_SOUND_DIR})
-set(_sprite_list_file ${PROJECT_BINARY_DIR}/assets/sprite_sources.txt)
+set(_sprite_list_file ${SLEEPOVER_ASSET_WORK}/sprite_sources.txt)
 file(GENERATE OUTPUT ${_sprite_list_file} CONTENT "${_sprite_list}")
 add_custom_command(
   OUTPUT ${SLEEPOVER_SPRITE_DIR}/index.json
@@ -136,7 +142,7 @@ foreach(_recipe IN LISTS _cues _music)
       -DSOX=${SLEEPOVER_SOX}
       -DRECIPE=${_recipe}
       -DOUT=${_out}
-      -DWORK=${PROJECT_BINARY_DIR}/assets/sound_work/${_name}
+      -DWORK=${SLEEPOVER_ASSET_WORK}/sound/${_name}
       -P ${SLEEPOVER_ASSET_TOOLS}/sox_recipe.cmake
     DEPENDS ${_recipe} ${SLEEPOVER_ASSET_TOOLS}/sox_recipe.cmake
     COMMENT "Synthesizing sound ${_name}"
@@ -145,7 +151,7 @@ foreach(_recipe IN LISTS _cues _music)
   string(APPEND _sound_list "${_name}|${_out}|${_loop}\n")
 endforeach()
 
-set(_sound_list_file ${PROJECT_BINARY_DIR}/assets/sound_outputs.txt)
+set(_sound_list_file ${SLEEPOVER_ASSET_WORK}/sound_outputs.txt)
 file(GENERATE OUTPUT ${_sound_list_file} CONTENT "${_sound_list}")
 set(_sound_arrays ${SLEEPOVER_ASSET_SRC}/sound/arrays.txt)
 add_custom_command(
@@ -161,9 +167,34 @@ add_custom_command(
   COMMENT "Writing assets/sound/index.json"
   VERBATIM)
 
+# ---------------------------------------------------------------- data
+# Scenes, templates and animation clips are read as they are: one copy each.
+set(_data)
+foreach(_sub scenes prefabs animations)
+  file(GLOB_RECURSE _files CONFIGURE_DEPENDS RELATIVE ${SLEEPOVER_ASSET_SRC}/${_sub}
+    ${SLEEPOVER_ASSET_SRC}/${_sub}/*)
+  foreach(_f IN LISTS _files)
+    set(_out ${PROJECT_BINARY_DIR}/assets/${_sub}/${_f})
+    add_custom_command(
+      OUTPUT ${_out}
+      COMMAND ${CMAKE_COMMAND} -E copy ${SLEEPOVER_ASSET_SRC}/${_sub}/${_f} ${_out}
+      DEPENDS ${SLEEPOVER_ASSET_SRC}/${_sub}/${_f}
+      VERBATIM)
+    list(APPEND _data ${_out})
+  endforeach()
+  # A file deleted from the sources goes from the build too (this runs again then).
+  file(GLOB_RECURSE _copied RELATIVE ${PROJECT_BINARY_DIR}/assets/${_sub}
+    ${PROJECT_BINARY_DIR}/assets/${_sub}/*)
+  foreach(_f IN LISTS _copied)
+    if(NOT _f IN_LIST _files)
+      file(REMOVE ${PROJECT_BINARY_DIR}/assets/${_sub}/${_f})
+    endif()
+  endforeach()
+endforeach()
+
 add_custom_target(sleepover_assets ALL
   DEPENDS ${_pngs} ${SLEEPOVER_SPRITE_DIR}/index.json
-          ${_sounds} ${SLEEPOVER_SOUND_DIR}/index.json)
+          ${_sounds} ${SLEEPOVER_SOUND_DIR}/index.json ${_data})
 
 # ---------------------------------------------------------------- checks
 if(SLEEPOVER_TESTS)

@@ -4,12 +4,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 BUILD=${BUILD_DIR:-build/test}
-WERROR=OFF
-if [ "${CI:-}" = "true" ]; then WERROR=ON; fi
 # Unoptimised and without debug info: quick to compile; sanitizer reports still name
-# their source lines (the checks carry them).
+# their source lines (the checks carry them). A warning fails the build here, as in CI.
 cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O0 -g0" \
-  -DSLEEPOVER_WERROR=$WERROR -DSLEEPOVER_UBSAN=ON
+  -DSLEEPOVER_WERROR=ON -DSLEEPOVER_UBSAN=ON
 cmake --build "$BUILD" -j"$(nproc)"
 # The scene loader under libFuzzer, for a bounded time (FUZZ_SECONDS, 0 to skip).
 if [ "${FUZZ_SECONDS:-45}" != "0" ]; then FUZZ_SECONDS=${FUZZ_SECONDS:-45} bash scripts/fuzz.sh; fi

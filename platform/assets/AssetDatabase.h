@@ -10,8 +10,8 @@
 
 namespace platform {
 
-// Assets by name. Source assets (scenes, prefabs, animations) live in the source tree;
-// built assets (sprites rendered from SVG, synthesized sound) in the build tree:
+// Assets by name. Source assets (scenes, prefabs, animations) are read as written;
+// built assets are the sprites rendered from SVG and the synthesized sound:
 //   <built>/sprites/<name>.png, <built>/sound/<name>.wav|.ogg
 class AssetDatabase {
  public:

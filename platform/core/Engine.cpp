@@ -3,6 +3,7 @@
 #include <chrono>
 #include <stdexcept>
 
+#include "platform/assets/AssetFolder.h"
 #include "platform/core/Log.h"
 #include "platform/input/Window.h"
 #include "platform/render/Renderer.h"
@@ -20,8 +21,8 @@ Engine*& CurrentSlot() {
 }
 
 EngineOptions WithDefaults(EngineOptions o) {
-  if (o.sourceAssets.empty()) o.sourceAssets = SLEEPOVER_SOURCE_ASSETS;
-  if (o.builtAssets.empty()) o.builtAssets = SLEEPOVER_BUILD_ASSETS;
+  if (o.sourceAssets.empty()) o.sourceAssets = AssetFolder::BesideExecutable();
+  if (o.builtAssets.empty()) o.builtAssets = AssetFolder::BesideExecutable();
   return o;
 }
 

@@ -7,7 +7,8 @@ namespace platform {
 
 struct EngineOptions {
   bool headless = true;
-  // Scenes, prefabs and other source assets; rendered sprites and sound.
+  // Scenes, prefabs and other source assets; rendered sprites and sound. Empty: the
+  // assets folder beside the executable's folder (AssetFolder).
   std::filesystem::path sourceAssets;
   std::filesystem::path builtAssets;
   // Where stored settings live; empty: the user's data folder (XDG).

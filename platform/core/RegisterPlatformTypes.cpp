@@ -10,7 +10,6 @@
 #include "platform/scene/Transform.h"
 #include "platform/services/capture/ScreenCapture.h"
 #include "platform/services/scratch/ScratchCard.h"
-#include "platform/tools/SpriteGallery.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CoverScreen.h"
 #include "platform/ui/Button.h"
@@ -42,7 +41,6 @@ void RegisterPlatformTypes() {
   r.Register<ScrollRect>();
   r.Register<EventTrigger>();
   r.Register<BoxCollider2D>();
-  r.Register<SpriteGallery>();
   r.Register<Animator>();
   r.Register<AudioSource>();
   r.Register<ParticleSystem>();

@@ -211,8 +211,8 @@ class GameAppTest : public ::testing::Test {
     return o;
   }
   // Plays a script with the game itself, headless, as a player's replay would.
-  int Replay(const fs::path& script, const std::string& extra = "") {
-    std::string cmd = std::string("\"") + SLEEPOVER_GAME_BINARY + "\" --headless --window 1280x720 --data-dir \"" +
+  int Replay(const fs::path& script, const std::string& extra = "", const fs::path& game = SLEEPOVER_GAME_BINARY) {
+    std::string cmd = "\"" + game.string() + "\" --headless --window 1280x720 --data-dir \"" +
                       (dir / "play-data").string() + "\" --pictures-dir \"" + (dir / "play-pictures").string() +
                       "\" --script \"" + script.string() + "\" --screenshot \"" + (dir / "replayed.png").string() +
                       "\" " + extra + " > \"" + (dir / "replay.out").string() + "\" 2> \"" +
@@ -350,6 +350,28 @@ TEST_F(GameAppTest, OnlyARecordingWindowPutsTheAdsOnTheFrameClock) {
       EXPECT_DOUBLE_EQ(step, 1.0 / 60.0);
     }
   }
+}
+
+// The game copied to another folder, beside an assets folder of its own that the build's
+// does not share (one scene of its own): the game must start that scene.
+TEST_F(GameAppTest, AMovedGameReadsTheAssetsBesideItsOwnFolder) {
+  const fs::path moved = dir / "moved";
+  fs::create_directories(moved / "bin");
+  fs::create_directories(moved / "assets" / "scenes");
+  fs::copy_file(SLEEPOVER_GAME_BINARY, moved / "bin" / "sleepover");
+  std::ofstream(moved / "assets" / "scenes" / "build.json") << R"({"scenes": ["Elsewhere"]})";
+  std::ofstream(moved / "assets" / "scenes" / "Elsewhere.json")
+      << R"({"objects": [{"name": "Main Camera", "components": [{"type": "Camera"}]}]})";
+  const fs::path script = dir / "where.txt";
+  std::ofstream(script) << "expect scene Elsewhere\n";
+  EXPECT_EQ(Replay(script, "", moved / "bin" / "sleepover"), 0)
+      << ReadText(dir / "replay.out") << ReadText(dir / "replay.err");
+
+  // Without its assets folder it stops, naming where it looked.
+  fs::remove_all(moved / "assets");
+  EXPECT_EQ(Replay(script, "", moved / "bin" / "sleepover"), 2);
+  EXPECT_NE(ReadText(dir / "replay.err").find((moved / "assets" / "scenes" / "build.json").string()), std::string::npos)
+      << ReadText(dir / "replay.err");
 }
 
 }  // namespace

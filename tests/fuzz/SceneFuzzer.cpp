@@ -22,6 +22,7 @@ platform::Engine& TheEngine() {
     platform::EngineOptions o;
     o.memorySettings = true;
     o.seed = 1;
+    o.sourceAssets = SLEEPOVER_SOURCE_ASSETS;
     return std::make_unique<platform::Engine>(o);
   }();
   return *engine;

@@ -4,6 +4,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "app/tools/RegisterToolTypes.h"
 #include "game/RegisterGameTypes.h"
 #include "kit/RegisterKitClasses.h"
 #include "platform/automation/ScriptRunner.h"
@@ -26,6 +27,7 @@ class GameEngine {
     platform::RegisterPlatformTypes();
     Oskavel::RegisterKitClasses(platform::ClassRegistry::Global());
     game::RegisterGameTypes();
+    tools::RegisterToolTypes();
     platform::Log::Clear();
     Start();
   }

@@ -4,16 +4,18 @@
 #include "platform/scene/Component.h"
 
 namespace platform {
-
 template <class T>
 class TypeBuilder;
+}
+
+namespace tools {
 
 // Lays out every sprite of the asset database, page by page, each with its asset name,
-// so that the art can be reviewed in one place (the Gallery scene). Tapping the object
-// named by `nextButton` turns the page.
-class SpriteGallery : public Component {
+// so that the art can be reviewed in one place (the Gallery scene, a developer page of
+// the app, not of the engine). NextPage turns the page (the scene's button calls it).
+class SpriteGallery : public platform::Component {
  public:
-  static void Reflect(TypeBuilder<SpriteGallery>& t);
+  static void Reflect(platform::TypeBuilder<SpriteGallery>& t);
   void Start() override;
   void ShowPage(int page);
   void NextPage();
@@ -26,7 +28,7 @@ class SpriteGallery : public Component {
   int page = 0;
 
  private:
-  std::vector<SceneObject> cells_;
+  std::vector<platform::SceneObject> cells_;
 };
 
-}  // namespace platform
+}  // namespace tools

@@ -1,4 +1,4 @@
-#include "platform/tools/SpriteGallery.h"
+#include "app/tools/SpriteGallery.h"
 
 #include <algorithm>
 
@@ -10,9 +10,15 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
-namespace platform {
+namespace tools {
 
-void SpriteGallery::Reflect(TypeBuilder<SpriteGallery>& t) {
+using platform::Engine;
+using platform::Image;
+using platform::RectTransform;
+using platform::SceneObject;
+using platform::Text;
+
+void SpriteGallery::Reflect(platform::TypeBuilder<SpriteGallery>& t) {
   t.Field("columns", &SpriteGallery::columns)
       .Field("rows", &SpriteGallery::rows)
       .Field("cellWidth", &SpriteGallery::cellWidth)
@@ -76,4 +82,4 @@ void SpriteGallery::ShowPage(int p) {
   }
 }
 
-}  // namespace platform
+}  // namespace tools
