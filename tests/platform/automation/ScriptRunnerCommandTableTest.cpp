@@ -39,7 +39,7 @@ std::vector<std::string> DocumentedUsage(std::istream& doc) {
 
 TEST(ScriptRunnerCommandTable, TheDocsTableListsEveryFormWithTheRunnersUsage) {
   // docs/ sits beside the source tree's assets folder, which the engine reads by default.
-  const auto docs = std::filesystem::path(SLEEPOVER_SOURCE_ASSETS).parent_path() / "docs" / "automation.md";
+  const auto docs = std::filesystem::path(SLEEPOVER_SOURCE_DIR) / "docs" / "automation.md";
   std::ifstream in(docs);
   ASSERT_TRUE(in) << docs;
   std::vector<std::string> runner;
