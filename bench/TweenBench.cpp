@@ -70,7 +70,7 @@ void Tweeny(benchmark::State& state, Easing easing, bool writeBack = true) {
   std::vector<Move> moves;
   for (int i = 0; i < static_cast<int>(scene.objects.size()); ++i) {
     platform::Transform& t = scene.objects[i].GetTransform();
-    Vec3 from = t.localPosition(), to = scene.Target(i);
+    Vec3 from = t.LocalPosition(), to = scene.Target(i);
     moves.push_back({tweeny::from(0.0f).to(1.0f).during(static_cast<std::uint32_t>(kSeconds * 1000)).via(easing),
                      &t, from, to - from});
   }

@@ -46,7 +46,7 @@ void HoldButton::Update() {
     return;
   }
   // Real time: a paused game must not stretch the hold.
-  const float step = holdSeconds > 0 ? platform::Time::unscaledDeltaTime() / holdSeconds : 1.0f;
+  const float step = holdSeconds > 0 ? platform::Time::UnscaledDeltaTime() / holdSeconds : 1.0f;
   progress_ = std::min(1.0f, progress_ + step);
   ShowProgress();
   if (progress_ < 1) return;

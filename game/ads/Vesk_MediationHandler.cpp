@@ -44,7 +44,7 @@ void Vesk_MediationHandler::Start() {
   if (!IsDuplicate()) StartAds();
 }
 
-void Vesk_MediationHandler::Update() { deltaTime += (platform::Time::deltaTime() - deltaTime) * 0.1f; }
+void Vesk_MediationHandler::Update() { deltaTime += (platform::Time::DeltaTime() - deltaTime) * 0.1f; }
 
 void Vesk_MediationHandler::OnDestroy() {
   if (IsDuplicate()) return;

@@ -108,7 +108,7 @@ std::vector<CommonManager::SceneObject> CommonManager::GenerateMoney(int totalVa
   int remaining = totalValue;
   for (std::size_t k = moneyVal.size(); k-- > 0 && remaining >= 1;) {
     while (remaining >= moneyVal[k]) {
-      platform::Vec3 p = parentObj.GetTransform().position();
+      platform::Vec3 p = parentObj.GetTransform().Position();
       const int dx = platform::Random::Range(-1, 1);
       const int dy = platform::Random::Range(-1, 1);
       remaining -= moneyVal[k];
@@ -174,7 +174,7 @@ void CommonManager::checkHeight() {
   for (;;) {
     btnHeight = 0;
     for (std::size_t i = 0; i < n; ++i) {
-      platform::Vec2 size = RectOf(Btns[i])->sizeDelta();
+      platform::Vec2 size = RectOf(Btns[i])->SizeDelta();
       pos[i] = platform::Rect{-size.x / 2, -size.y / 2, size.x, size.y};
       btnHeight += size.y;
     }
@@ -198,10 +198,10 @@ void CommonManager::checkHeight() {
 void CommonManager::setPosition() {
   const std::size_t n = std::min(Btns.size(), pos.size());
   if (n == 0) return;
-  auto height = [](const SceneObject& b) { return RectOf(b) ? RectOf(b)->sizeDelta().y : 0.0f; };
+  auto height = [](const SceneObject& b) { return RectOf(b) ? RectOf(b)->SizeDelta().y : 0.0f; };
   Btns[0].GetTransform().SetLocalPosition({0, -0.5f * height(Btns[0]), 0});
   for (std::size_t i = 0; i + 1 < n; ++i) {
-    const float y = Btns[i].GetTransform().localPosition().y -
+    const float y = Btns[i].GetTransform().LocalPosition().y -
                     (0.5f * height(Btns[i]) + btnSpace + 0.5f * height(Btns[i + 1]));
     Btns[i + 1].GetTransform().SetLocalPosition({0, y, 0});
   }

@@ -66,41 +66,41 @@ void ExtensionMethods::getMousePosition(const SceneObject& obj) {
   SceneObject camObj = SceneObject::Find("Main Camera");
   platform::Camera* cam = camObj ? camObj.GetComponent<platform::Camera>() : nullptr;
   if (!cam) throw platform::MissingObjectError("the scene has no \"Main Camera\" with a camera");
-  Vec3 p = platform::Input::mousePosition();
+  Vec3 p = platform::Input::MousePosition();
   obj.GetTransform().SetPosition(cam->ScreenToWorldPoint({p.x, p.y, 100}));
 }
 
 float ExtensionMethods::getDistance(const SceneObject& obj, const SceneObject& targetObj) {
-  return Vec3::Distance(obj.GetTransform().position(), targetObj.GetTransform().position());
+  return Vec3::Distance(obj.GetTransform().Position(), targetObj.GetTransform().Position());
 }
 
 void ExtensionMethods::arrowhandAnim(const SceneObject& obj, const SceneObject& startPosObj,
                                      const SceneObject& endPosObj, float time) {
   Show(obj);
-  obj.GetTransform().SetPosition(startPosObj.GetTransform().position());
-  Tweens::MoveTo(obj, endPosObj.GetTransform().position(), time, Curve::Linear, LoopMode::Restart);
+  obj.GetTransform().SetPosition(startPosObj.GetTransform().Position());
+  Tweens::MoveTo(obj, endPosObj.GetTransform().Position(), time, Curve::Linear, LoopMode::Restart);
 }
 
 void ExtensionMethods::moveTo(const SceneObject& obj, const SceneObject& startPosObj, const SceneObject& endPosObj,
                               float time) {
   Show(obj);
-  obj.GetTransform().SetPosition(startPosObj.GetTransform().position());
-  Tweens::MoveTo(obj, endPosObj.GetTransform().position(), time, Curve::Linear);
+  obj.GetTransform().SetPosition(startPosObj.GetTransform().Position());
+  Tweens::MoveTo(obj, endPosObj.GetTransform().Position(), time, Curve::Linear);
 }
 
 void ExtensionMethods::moveTo(const SceneObject& obj, const SceneObject& startPosObj, const SceneObject& endPosObj,
                               float time, const SceneObject& ScriptRef, const std::string& onComplete) {
   Show(obj);
-  obj.GetTransform().SetPosition(startPosObj.GetTransform().position());
-  Tweens::MoveTo(obj, endPosObj.GetTransform().position(), time, Curve::Linear, LoopMode::Once,
+  obj.GetTransform().SetPosition(startPosObj.GetTransform().Position());
+  Tweens::MoveTo(obj, endPosObj.GetTransform().Position(), time, Curve::Linear, LoopMode::Once,
                  TweenCompletion::Call(ScriptRef, onComplete));
 }
 
 void ExtensionMethods::moveTo(const SceneObject& obj, const SceneObject& startPosObj, const SceneObject& endPosObj,
                               float time, const SceneObject& ScriptRef, const std::string& onComplete, int paramInt) {
   Show(obj);
-  obj.GetTransform().SetPosition(startPosObj.GetTransform().position());
-  Tweens::MoveTo(obj, endPosObj.GetTransform().position(), time, Curve::Linear, LoopMode::Once,
+  obj.GetTransform().SetPosition(startPosObj.GetTransform().Position());
+  Tweens::MoveTo(obj, endPosObj.GetTransform().Position(), time, Curve::Linear, LoopMode::Once,
                  TweenCompletion::Call(ScriptRef, onComplete, paramInt));
 }
 
@@ -130,23 +130,23 @@ void ExtensionMethods::popUp(const SceneObject& obj, float StartScale, float end
 
 void ExtensionMethods::RotateTo(const SceneObject& obj, const SceneObject& startRotation,
                                 const SceneObject& endRotation, float time) {
-  obj.GetTransform().SetEulerAngles(startRotation.GetTransform().eulerAngles());
-  Tweens::RotateTo(obj, endRotation.GetTransform().eulerAngles(), time);
+  obj.GetTransform().SetEulerAngles(startRotation.GetTransform().EulerAngles());
+  Tweens::RotateTo(obj, endRotation.GetTransform().EulerAngles(), time);
 }
 
 void ExtensionMethods::RotateTo(const SceneObject& obj, const SceneObject& startRotation,
                                 const SceneObject& endRotation, float time, const SceneObject& ScriptRef,
                                 const std::string& onComplete) {
-  obj.GetTransform().SetEulerAngles(startRotation.GetTransform().eulerAngles());
-  Tweens::RotateTo(obj, endRotation.GetTransform().eulerAngles(), time, Curve::EaseOutExpo, LoopMode::Once,
+  obj.GetTransform().SetEulerAngles(startRotation.GetTransform().EulerAngles());
+  Tweens::RotateTo(obj, endRotation.GetTransform().EulerAngles(), time, Curve::EaseOutExpo, LoopMode::Once,
                    TweenCompletion::Call(ScriptRef, onComplete));
 }
 
 void ExtensionMethods::RotateTo(const SceneObject& obj, const SceneObject& startRotation,
                                 const SceneObject& endRotation, float time, const SceneObject& ScriptRef,
                                 const std::string& onComplete, int paramInt) {
-  obj.GetTransform().SetEulerAngles(startRotation.GetTransform().eulerAngles());
-  Tweens::RotateTo(obj, endRotation.GetTransform().eulerAngles(), time, Curve::EaseOutExpo, LoopMode::Once,
+  obj.GetTransform().SetEulerAngles(startRotation.GetTransform().EulerAngles());
+  Tweens::RotateTo(obj, endRotation.GetTransform().EulerAngles(), time, Curve::EaseOutExpo, LoopMode::Once,
                    TweenCompletion::Call(ScriptRef, onComplete, paramInt));
 }
 
@@ -185,7 +185,7 @@ platform::Sprite ExtensionMethods::GetSprite(const SceneObject& obj) { return Im
 void ExtensionMethods::SetWhite(const SceneObject& obj) { Img(obj).color = {1, 1, 1, 1}; }
 void ExtensionMethods::SetBlack(const SceneObject& obj) { Img(obj).color = {0, 0, 0, 1}; }
 
-Vec3 ExtensionMethods::GetScale(const SceneObject& obj) { return obj.GetTransform().localScale(); }
+Vec3 ExtensionMethods::GetScale(const SceneObject& obj) { return obj.GetTransform().LocalScale(); }
 
 Vec3 ExtensionMethods::GetScale(const Objects& objs) {
   Vec3 sum;
@@ -198,26 +198,26 @@ void ExtensionMethods::SetScale(const SceneObject& obj, float x, float y, float 
   obj.GetTransform().SetLocalScale({x, y, z});
 }
 void ExtensionMethods::SetScale(const SceneObject& obj, const SceneObject& targetObj) {
-  obj.GetTransform().SetLocalScale(targetObj.GetTransform().localScale());
+  obj.GetTransform().SetLocalScale(targetObj.GetTransform().LocalScale());
 }
 void ExtensionMethods::SetRotation(const SceneObject& obj, float x, float y, float z) {
   obj.GetTransform().SetEulerAngles({x, y, z});
 }
 void ExtensionMethods::SetRotation(const SceneObject& obj, const SceneObject& targetObj) {
-  obj.GetTransform().SetEulerAngles(targetObj.GetTransform().eulerAngles());
+  obj.GetTransform().SetEulerAngles(targetObj.GetTransform().EulerAngles());
 }
 void ExtensionMethods::SetPosition(const SceneObject& obj, const Vec3& p) { obj.GetTransform().SetPosition(p); }
 void ExtensionMethods::SetLocalPosition(const SceneObject& obj, const Vec3& p) {
   obj.GetTransform().SetLocalPosition(p);
 }
 void ExtensionMethods::SetPosition(const SceneObject& obj, const SceneObject& targetObj) {
-  obj.GetTransform().SetPosition(targetObj.GetTransform().position());
+  obj.GetTransform().SetPosition(targetObj.GetTransform().Position());
 }
 void ExtensionMethods::SetPosition(const SceneObject& obj, float x, float y, float z) {
   obj.GetTransform().SetPosition({x, y, z});
 }
-Vec3 ExtensionMethods::GetPosition(const SceneObject& obj) { return obj.GetTransform().position(); }
-Vec3 ExtensionMethods::GetLocalPosition(const SceneObject& obj) { return obj.GetTransform().localPosition(); }
+Vec3 ExtensionMethods::GetPosition(const SceneObject& obj) { return obj.GetTransform().Position(); }
+Vec3 ExtensionMethods::GetLocalPosition(const SceneObject& obj) { return obj.GetTransform().LocalPosition(); }
 
 std::vector<int>& ExtensionMethods::GenerateRandArray(std::vector<int>& ary, int maxN) {
   if (maxN < 1) return ary;

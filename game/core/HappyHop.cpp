@@ -19,14 +19,14 @@ void HappyHop::Reflect(platform::TypeBuilder<HappyHop>& t) {
 }
 
 void HappyHop::Hop() {
-  if (!isHopping) ground_ = GetTransform().localPosition();
+  if (!isHopping) ground_ = GetTransform().LocalPosition();
   isHopping = true;
   time_ = 0;
 }
 
 void HappyHop::Update() {
   if (!isHopping) return;
-  time_ += platform::Time::deltaTime();
+  time_ += platform::Time::DeltaTime();
   if (time_ >= duration || duration <= 0) {
     Land();
     return;

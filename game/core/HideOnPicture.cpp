@@ -13,7 +13,7 @@ void HideOnPicture::Reflect(platform::TypeBuilder<HideOnPicture>& t) {
 
 void HideOnPicture::Start() {
   if (auto* img = GetComponent<platform::Image>()) authored_ = img->sprite;
-  if (auto* rect = GetComponent<platform::RectTransform>()) authoredSize_ = rect->sizeDelta();
+  if (auto* rect = GetComponent<platform::RectTransform>()) authoredSize_ = rect->SizeDelta();
 }
 
 void HideOnPicture::Update() {
@@ -21,7 +21,7 @@ void HideOnPicture::Update() {
   auto* img = GetComponent<platform::Image>();
   auto* rect = GetComponent<platform::RectTransform>();
   const bool changed = (img && !(img->sprite == authored_)) ||
-                       (rect && (rect->sizeDelta().x != authoredSize_.x || rect->sizeDelta().y != authoredSize_.y));
+                       (rect && (rect->SizeDelta().x != authoredSize_.x || rect->SizeDelta().y != authoredSize_.y));
   if (!changed) return;
   isDone = true;
   for (const auto& o : covers) {

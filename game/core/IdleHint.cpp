@@ -33,7 +33,7 @@ bool IdleHint::Visible(const SceneObject& o) {
   if (!o || !o.ActiveInHierarchy()) return false;
   if (auto* img = o.GetComponent<platform::Image>(); img && img->color.a * img->AlphaMultiplier() < kSeen) return false;
   for (SceneObject p = o; p; p = p.Parent()) {
-    const platform::Vec3 s = p.GetTransform().localScale();
+    const platform::Vec3 s = p.GetTransform().LocalScale();
     if (std::fabs(s.x) < kSeen || std::fabs(s.y) < kSeen) return false;
     if (auto* g = p.GetComponent<platform::CanvasGroup>(); g && g->IsEnabled() && g->alpha < kSeen) return false;
   }
@@ -61,7 +61,7 @@ void IdleHint::Update() {
   }
   isShowing = false;
   if (doneWhen && doneWhen.ActiveInHierarchy()) return;
-  idleTime += platform::Time::deltaTime();
+  idleTime += platform::Time::DeltaTime();
   if (idleTime < delay) return;
   for (std::size_t i = 0; i < froms.size() && i < tos.size(); ++i) {
     if (!Visible(froms[i]) || !Touchable(froms[i]) || !Visible(tos[i])) continue;

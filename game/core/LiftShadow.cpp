@@ -52,15 +52,15 @@ void LiftShadow::Place() {
   img->preserveAspect = picture->preserveAspect;
   if (auto* mine = GetComponent<platform::RectTransform>()) {
     auto* r = shadow.GetComponent<platform::RectTransform>();
-    r->SetSizeDelta(mine->sizeDelta());
-    r->SetPivot(mine->pivot());
+    r->SetSizeDelta(mine->SizeDelta());
+    r->SetPivot(mine->Pivot());
   }
   const auto& t = GetTransform();
   auto& st = shadow.GetTransform();
-  const platform::Vec3 p = t.localPosition();
+  const platform::Vec3 p = t.LocalPosition();
   st.SetLocalPosition({p.x + offset.x, p.y + offset.y, p.z});
-  st.SetLocalEulerAngles(t.localEulerAngles());
-  st.SetLocalScale(t.localScale());
+  st.SetLocalEulerAngles(t.LocalEulerAngles());
+  st.SetLocalScale(t.LocalScale());
   // Just beneath the object in drawing order.
   const int mine = Object().SiblingIndex();
   const int its = shadow.SiblingIndex();

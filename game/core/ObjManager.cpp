@@ -21,6 +21,6 @@ void ObjManager::Reflect(platform::TypeBuilder<ObjManager>& t) {
       .Field("myParts", &ObjManager::myParts);
 }
 
-void ObjManager::Start() { myStartPos = GetTransform().localPosition(); }
+void ObjManager::Start() { myStartPos = GetTransform().LocalPosition(); }
 
 }  // namespace game

@@ -38,7 +38,7 @@ void StepCues::OnDisable() {
   if (auto* s = settingMngr.Get()) s->StopSounds();
   Cue(settingMngr.Get(), doneOp, doneArg);
   if (sparkle) {
-    sparkle.GetTransform().SetPosition(GetTransform().position());
+    sparkle.GetTransform().SetPosition(GetTransform().Position());
     if (auto* p = sparkle.GetComponent<platform::ParticleSystem>()) p->Play();
   }
 }

@@ -166,7 +166,7 @@ void CutttingControl::ResetObj() {
       EM::FadeTo(strip, 1, 0, 1);
       static constexpr float kAway[4][2] = {{10, 0}, {0, 10}, {-10, 0}, {0, -10}};
       if (auto* rt = strip.GetComponent<platform::RectTransform>(); rt && lineCount >= 0 && lineCount < 4) {
-        auto p = rt->anchoredPosition();
+        auto p = rt->AnchoredPosition();
         rt->SetAnchoredPosition({p.x + kAway[lineCount][0], p.y + kAway[lineCount][1]});
       }
     }

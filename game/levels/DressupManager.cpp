@@ -254,7 +254,7 @@ void DressupManager::LevelInitiate() {
   for (std::size_t i = 0; i < modelPropsSpr.size(); ++i)
     if (!panel3PropsSpr[i]) panel3PropsSpr[i] = modelPropsSpr[i];
 
-  if (Panel3PropsParent) CommonManager::parentStartY = Panel3PropsParent.GetTransform().localPosition().y;
+  if (Panel3PropsParent) CommonManager::parentStartY = Panel3PropsParent.GetTransform().LocalPosition().y;
   CommonManager::Btns.assign(panel3PropsImg.begin(),
                              panel3PropsImg.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(4, panel3PropsImg.size())));
   CommonManager::panel3 = panel3;
@@ -277,7 +277,7 @@ void DressupManager::BeginDrag(SceneObject obj) {
   curObj = obj;
   curObjMngr = Record(obj, "prop");
   if (!curObjMngr || !curObjMngr->isDragable) return;
-  startPos = obj.GetTransform().position();
+  startPos = obj.GetTransform().Position();
   if (model) obj.SetParent(model, true);
 }
 
@@ -393,10 +393,10 @@ void JumpContent(const SceneObject& content, float y) {
     platform::Log::Write("DressupManager: the scrolled content '" + content.Path() + "' has no rectangle");
     return;
   }
-  rt->SetAnchoredPosition({rt->anchoredPosition().x, y});
+  rt->SetAnchoredPosition({rt->AnchoredPosition().x, y});
   if (SceneObject view = content.Parent())
     if (auto* sr = view.GetComponent<platform::ScrollRect>())
-      sr->SetVerticalNormalizedPosition(sr->verticalNormalizedPosition());
+      sr->SetVerticalNormalizedPosition(sr->VerticalNormalizedPosition());
 }
 
 }  // namespace
@@ -441,7 +441,7 @@ void DressupManager::Scroll2(SceneObject scrl) {
     platform::Log::Write("DressupManager: Scroll2 was not given a scroll bar");
     return;
   }
-  ScrollButtons(bar->value(), p2BtnUp, p2BtnDown);
+  ScrollButtons(bar->Value(), p2BtnUp, p2BtnDown);
 }
 
 void DressupManager::Scroll3(SceneObject scrl) {
@@ -451,7 +451,7 @@ void DressupManager::Scroll3(SceneObject scrl) {
     platform::Log::Write("DressupManager: Scroll3 was not given a scroll bar");
     return;
   }
-  ScrollButtons(bar->value(), p3BtnUpS, p3BtnDownS);
+  ScrollButtons(bar->Value(), p3BtnUpS, p3BtnDownS);
 }
 
 int DressupManager::ValueCheck(float ft) {

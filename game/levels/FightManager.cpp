@@ -99,7 +99,7 @@ void FightManager::setPlayerPillows() {
     for (int j = 0; j < props; ++j) {
       const auto k = static_cast<std::size_t>(j);
       SceneObject prop = CommonManager::CreateSceneObject(RunObj, CommonManager::objSprs[k],
-                                                          parentObj[i].GetTransform().position(), parentObj[i], j,
+                                                          parentObj[i].GetTransform().Position(), parentObj[i], j,
                                                           100, -1);
       EM::SetLocalPosition(prop, CommonManager::objPos[k]);
     }

@@ -62,7 +62,7 @@ void MoneyManager::OnDrag(SceneObject obj) {
   // A piece caught while it glides back follows the finger, not the glide.
   platform::Tweens::Stop(obj);
   if (myCamera) {
-    Vec3 p = platform::Input::mousePosition();
+    Vec3 p = platform::Input::MousePosition();
     obj.GetTransform().SetPosition(myCamera->ScreenToWorldPoint({p.x, p.y, 100}));
   } else {
     EM::getMousePosition(obj);

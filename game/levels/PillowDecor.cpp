@@ -90,7 +90,7 @@ void PillowDecor::Update() {
     idleTime = 0;
     return;
   }
-  idleTime += platform::Time::deltaTime();
+  idleTime += platform::Time::DeltaTime();
   if (idleTime < hintDelay) return;
   idleTime = 0;
   auto* a = hint.GetComponent<platform::Animator>();

@@ -18,7 +18,7 @@ void LoadingProgressBar::Update() {
   if (!rect) return;
   LoadingScreen* screen = LoadingScreen::Instance();
   float fraction = std::clamp((screen ? screen->Progress() : 0.0f) / 100.0f, 0.0f, 1.0f);
-  platform::Vec2 size = rect->sizeDelta();
+  platform::Vec2 size = rect->SizeDelta();
   rect->SetSizeDelta({_fullWidth * fraction, size.y});
 }
 

@@ -140,7 +140,7 @@ platform::Sequence LoadingScreen::FakeWait(float duration) {
   float counter = 0;
   bool done = false;
   while (!done) {
-    counter += platform::Time::deltaTime();
+    counter += platform::Time::DeltaTime();
     // Clamped: a bar reading it must not overflow on the last frame.
     _currentProgress = std::min(100.0f, counter / duration * 100);
     if (counter > duration) done = true;
@@ -157,7 +157,7 @@ platform::Sequence LoadingScreen::AdvertisementStep(bool afterSceneLoad) {
 platform::Sequence LoadingScreen::Wait(float seconds) {
   float counter = 0;
   while (counter < seconds) {
-    counter += platform::Time::deltaTime();
+    counter += platform::Time::DeltaTime();
     co_await platform::NextFrame{};
   }
 }

@@ -26,7 +26,7 @@ std::string SceneLoader::LoadedLevelName() const { return platform::SceneManager
 
 int SceneLoader::LoadedLevelIndex() const { return platform::SceneManager::GetActiveScene().buildIndex; }
 
-int SceneLoader::LevelCount() const { return platform::SceneManager::sceneCount(); }
+int SceneLoader::LevelCount() const { return platform::SceneManager::SceneCount(); }
 
 void SceneLoader::LoadScene(const std::string& name, LoadMode loadMode) {
   platform::SceneManager::LoadScene(name, EngineMode(loadMode));

@@ -55,7 +55,7 @@ Vec2 Monkey::ObjectPoint() {
   if (ids.empty()) return RandomPoint();
   auto node = engine_.GetWorld().NodeById(ids[static_cast<std::size_t>(Between(0, static_cast<int>(ids.size()) - 1))]);
   if (!node) return RandomPoint();
-  Vec3 s = cam->WorldToScreenPoint(detail::Access::Handle(node).GetTransform().position());
+  Vec3 s = cam->WorldToScreenPoint(detail::Access::Handle(node).GetTransform().Position());
   Renderer::Viewport v;
   if (renderer_) v = renderer_->GameViewport();
   else v = {0, 0, static_cast<int>(Screen::Width()), static_cast<int>(Screen::Height())};

@@ -251,9 +251,9 @@ Vec3 ScriptRunner::WindowToWorld(Vec2 window) {
 Vec2 ScriptRunner::TouchPoint(const SceneObject& object) {
   if (!object) throw ScriptError("the object no longer exists");
   const Transform& t = object.GetTransform();
-  Vec3 at = t.position();
+  Vec3 at = t.Position();
   if (auto* r = object.GetComponent<RectTransform>()) {
-    Vec2 s = r->sizeDelta(), p = r->pivot();
+    Vec2 s = r->SizeDelta(), p = r->Pivot();
     at = t.TransformPoint({(0.5f - p.x) * s.x, (0.5f - p.y) * s.y, 0});
   }
   return WorldToWindow(at);

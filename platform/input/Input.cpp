@@ -8,7 +8,7 @@ namespace {
 EventSystem& Events() { return EventSystem::Of(Engine::Current()); }
 }  // namespace
 
-Vec3 Input::mousePosition() {
+Vec3 Input::MousePosition() {
   Vec2 p = Events().Position();
   return {p.x, p.y, 0};
 }

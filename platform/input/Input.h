@@ -9,7 +9,7 @@ namespace platform {
 class Input {
  public:
   static constexpr int kBackKey = static_cast<int>(KeyCode::Back);
-  static Vec3 mousePosition();
+  static Vec3 MousePosition();
   static bool GetMouseButton(int button = 0);
   static bool GetMouseButtonDown(int button = 0);
   static bool GetMouseButtonUp(int button = 0);

@@ -236,13 +236,13 @@ void Animator::Sample(double t) {
     Transform& x = target.GetTransform();
     switch (tr.property) {
       case AnimatedProperty::Position:
-        x.SetLocalPosition(Masked(x.localPosition(), tr.VectorAt(t), tr.axes));
+        x.SetLocalPosition(Masked(x.LocalPosition(), tr.VectorAt(t), tr.axes));
         break;
       case AnimatedProperty::Scale:
-        x.SetLocalScale(Masked(x.localScale(), tr.VectorAt(t), tr.axes));
+        x.SetLocalScale(Masked(x.LocalScale(), tr.VectorAt(t), tr.axes));
         break;
       case AnimatedProperty::Rotation:
-        x.SetLocalEulerAngles(Masked(x.localEulerAngles(), tr.VectorAt(t), tr.axes));
+        x.SetLocalEulerAngles(Masked(x.LocalEulerAngles(), tr.VectorAt(t), tr.axes));
         break;
       case AnimatedProperty::Alpha: {
         float a = tr.VectorAt(t).x;

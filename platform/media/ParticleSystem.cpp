@@ -83,8 +83,8 @@ void ParticleSystem::Spawn(int n, long long frame) {
   n = std::min(n, room);
   if (n <= 0) return;
   Transform& tr = GetTransform();
-  const Vec3 origin = tr.position();
-  const float turn = tr.eulerAngles().z;
+  const Vec3 origin = tr.Position();
+  const float turn = tr.EulerAngles().z;
   RandomSource& rng = Engine::Current().Rng();
   const float half = std::abs(spreadAngle) / 2;
   for (int i = 0; i < n; ++i) {

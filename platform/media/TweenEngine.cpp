@@ -104,11 +104,11 @@ Vec3 TweenEngine::Read(const Tween& t) {
   bool root = t.raw->parent.expired();
   switch (t.kind) {
     case TweenKind::Move:
-      return root ? tr.localPosition() : tr.position();
+      return root ? tr.LocalPosition() : tr.Position();
     case TweenKind::Scale:
-      return tr.localScale();
+      return tr.LocalScale();
     case TweenKind::Rotate:
-      return root ? tr.localEulerAngles() : tr.eulerAngles();
+      return root ? tr.LocalEulerAngles() : tr.EulerAngles();
   }
   return {};
 }

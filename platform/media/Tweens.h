@@ -10,7 +10,7 @@ namespace platform {
 
 // Tweens of the current engine, in game time:
 //
-//   Tweens::MoveTo(hand, end.GetTransform().position(), 1.0f, Curve::Linear, LoopMode::Restart);
+//   Tweens::MoveTo(hand, end.GetTransform().Position(), 1.0f, Curve::Linear, LoopMode::Restart);
 //   Tweens::ScaleTo(bar, {1.1f, 1, 1}, 0.5f, Curve::Linear, LoopMode::Once,
 //                   TweenCompletion::Call(controller, "Reset", 3));
 //   Tweens::Stop(hand);

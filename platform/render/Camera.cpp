@@ -33,13 +33,13 @@ float Camera::UnitsPerPixel() const {
 }
 
 Vec3 Camera::ScreenToWorldPoint(const Vec3& screen) const {
-  Vec3 c = GetTransform().position();
+  Vec3 c = GetTransform().Position();
   float upp = UnitsPerPixel();
   return {c.x + (screen.x - ScreenWidth() / 2) * upp, c.y + (screen.y - ScreenHeight() / 2) * upp, c.z + screen.z};
 }
 
 Vec3 Camera::WorldToScreenPoint(const Vec3& world) const {
-  Vec3 c = GetTransform().position();
+  Vec3 c = GetTransform().Position();
   float upp = UnitsPerPixel();
   if (upp == 0) return {};
   return {(world.x - c.x) / upp + ScreenWidth() / 2, (world.y - c.y) / upp + ScreenHeight() / 2, world.z - c.z};

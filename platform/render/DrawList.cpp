@@ -37,13 +37,13 @@ struct Affine {
   Vec3 Linear(const Vec3& v) const { return ax * v.x + ay * v.y + az * v.z; }
   Vec3 Apply(const Vec3& v) const { return Linear(v) + origin; }
   Affine Then(const Transform& t) const {
-    const Quaternion r = Quaternion::FromEuler(t.localEulerAngles());
-    const Vec3 s = t.localScale();
+    const Quaternion r = Quaternion::FromEuler(t.LocalEulerAngles());
+    const Vec3 s = t.LocalScale();
     Affine a;
     a.ax = Linear(r.Rotate({s.x, 0, 0}));
     a.ay = Linear(r.Rotate({0, s.y, 0}));
     a.az = Linear(r.Rotate({0, 0, s.z}));
-    a.origin = Apply(t.localPosition());
+    a.origin = Apply(t.LocalPosition());
     return a;
   }
 };
@@ -89,7 +89,7 @@ unsigned RolesOf(const Component& c) {
 class Collector {
  public:
   Collector(const Camera* cam, std::vector<DrawItem>& out) : cam_(cam), out_(out) {
-    camZ_ = cam ? cam->GetTransform().position().z : -10.0f;
+    camZ_ = cam ? cam->GetTransform().Position().z : -10.0f;
   }
 
   void Visit(const detail::ObjectNode& n, State s) {
@@ -217,7 +217,7 @@ class Collector {
 
   static Vec3 RectCentre(const RectTransform* r) {
     if (!r) return {};
-    Vec2 s = r->sizeDelta(), p = r->pivot();
+    Vec2 s = r->SizeDelta(), p = r->Pivot();
     return {(0.5f - p.x) * s.x, (0.5f - p.y) * s.y, 0};
   }
 
@@ -231,8 +231,8 @@ class Collector {
     DrawItem d;
     d.kind = kind;
     d.node = &n;
-    Vec2 size = rect ? rect->sizeDelta() : Vec2{100, 100};
-    Vec2 pivot = rect ? rect->pivot() : Vec2{0.5f, 0.5f};
+    Vec2 size = rect ? rect->SizeDelta() : Vec2{100, 100};
+    Vec2 pivot = rect ? rect->Pivot() : Vec2{0.5f, 0.5f};
     Box(d, t, {-pivot.x * size.x, -pivot.y * size.y}, {(1 - pivot.x) * size.x, (1 - pivot.y) * size.y});
     Vec3 across = d.corners[1] - d.corners[0];
     d.worldPerLayout = size.x != 0 ? across.Length() / size.x : t.ay.Length();

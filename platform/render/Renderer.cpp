@@ -328,7 +328,7 @@ void Renderer::Present() {
 
 Renderer::ScreenMap Renderer::MapFor(const Camera& cam) const {
   ScreenMap m;
-  m.centre = cam.GetTransform().position();
+  m.centre = cam.GetTransform().Position();
   const float upp = cam.UnitsPerPixel();
   m.pixelsPerUnit = upp > 0 ? 1 / upp : 0;
   m.halfWidth = cam.ScreenWidth() / 2;

@@ -14,8 +14,8 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex, Loa
   return Engine::Current().Scenes().LoadAsync(buildIndex, mode);
 }
 SceneInfo SceneManager::GetActiveScene() { return Engine::Current().Scenes().Active(); }
-int SceneManager::sceneCount() { return Engine::Current().Scenes().LoadedCount(); }
-int SceneManager::sceneCountInBuildSettings() {
+int SceneManager::SceneCount() { return Engine::Current().Scenes().LoadedCount(); }
+int SceneManager::SceneCountInBuildSettings() {
   return static_cast<int>(Engine::Current().Scenes().BuildList().size());
 }
 

@@ -17,8 +17,8 @@ class SceneManager {
                                                         LoadSceneMode mode = LoadSceneMode::Single);
   static std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
   static SceneInfo GetActiveScene();
-  static int sceneCount();
-  static int sceneCountInBuildSettings();
+  static int SceneCount();
+  static int SceneCountInBuildSettings();
 };
 
 }  // namespace platform

@@ -8,15 +8,15 @@
 namespace platform {
 
 void Transform::Reflect(TypeBuilder<Transform>& t) {
-  t.Property("localPosition", &Transform::localPosition, &Transform::SetLocalPosition)
-      .Property("localScale", &Transform::localScale, &Transform::SetLocalScale)
-      .Property("localEulerAngles", &Transform::localEulerAngles, &Transform::SetLocalEulerAngles)
-      .Property("position", &Transform::position, &Transform::SetPosition)
-      .Property("eulerAngles", &Transform::eulerAngles, &Transform::SetEulerAngles)
-      .ReadOnly("lossyScale", &Transform::lossyScale);
+  t.Property("localPosition", &Transform::LocalPosition, &Transform::SetLocalPosition)
+      .Property("localScale", &Transform::LocalScale, &Transform::SetLocalScale)
+      .Property("localEulerAngles", &Transform::LocalEulerAngles, &Transform::SetLocalEulerAngles)
+      .Property("position", &Transform::Position, &Transform::SetPosition)
+      .Property("eulerAngles", &Transform::EulerAngles, &Transform::SetEulerAngles)
+      .ReadOnly("lossyScale", &Transform::LossyScale);
 }
 
-Transform* Transform::parent() const {
+Transform* Transform::Parent() const {
   auto node = detail::Access::Node(Object());
   if (!node) return nullptr;
   auto p = node->parent.lock();
@@ -26,51 +26,51 @@ Transform* Transform::parent() const {
 
 Vec3 Transform::TransformPoint(const Vec3& local) const {
   Vec3 inParent = localPosition_ + Quaternion::FromEuler(localEuler_).Rotate(Vec3::Scale(localScale_, local));
-  const Transform* p = parent();
+  const Transform* p = Parent();
   return p ? p->TransformPoint(inParent) : inParent;
 }
 
 Vec3 Transform::InverseTransformPoint(const Vec3& world) const {
-  const Transform* p = parent();
+  const Transform* p = Parent();
   Vec3 inParent = p ? p->InverseTransformPoint(world) : world;
   Vec3 v = Quaternion::FromEuler(localEuler_).Inverse().Rotate(inParent - localPosition_);
   auto div = [](float a, float s) { return s == 0 ? 0.0f : a / s; };
   return {div(v.x, localScale_.x), div(v.y, localScale_.y), div(v.z, localScale_.z)};
 }
 
-Vec3 Transform::position() const {
-  const Transform* p = parent();
+Vec3 Transform::Position() const {
+  const Transform* p = Parent();
   return p ? p->TransformPoint(localPosition_) : localPosition_;
 }
 
 void Transform::SetPosition(const Vec3& world) {
-  const Transform* p = parent();
+  const Transform* p = Parent();
   localPosition_ = p ? p->InverseTransformPoint(world) : world;
 }
 
-Quaternion Transform::rotation() const {
+Quaternion Transform::Rotation() const {
   Quaternion local = Quaternion::FromEuler(localEuler_);
-  const Transform* p = parent();
-  return p ? p->rotation() * local : local;
+  const Transform* p = Parent();
+  return p ? p->Rotation() * local : local;
 }
 
-Vec3 Transform::eulerAngles() const {
-  if (!parent()) return localEuler_;
-  return rotation().ToEuler();
+Vec3 Transform::EulerAngles() const {
+  if (!Parent()) return localEuler_;
+  return Rotation().ToEuler();
 }
 
 void Transform::SetEulerAngles(const Vec3& world) {
-  const Transform* p = parent();
+  const Transform* p = Parent();
   if (!p) {
     localEuler_ = world;
     return;
   }
-  localEuler_ = (p->rotation().Inverse() * Quaternion::FromEuler(world)).ToEuler();
+  localEuler_ = (p->Rotation().Inverse() * Quaternion::FromEuler(world)).ToEuler();
 }
 
-Vec3 Transform::lossyScale() const {
-  const Transform* p = parent();
-  return p ? Vec3::Scale(p->lossyScale(), localScale_) : localScale_;
+Vec3 Transform::LossyScale() const {
+  const Transform* p = Parent();
+  return p ? Vec3::Scale(p->LossyScale(), localScale_) : localScale_;
 }
 
 void Transform::Rotate(const Vec3& degrees) {

@@ -14,28 +14,28 @@ class Transform : public Component {
  public:
   static void Reflect(TypeBuilder<Transform>& t);
 
-  Vec3 localPosition() const { return localPosition_; }
+  Vec3 LocalPosition() const { return localPosition_; }
   void SetLocalPosition(const Vec3& p) { localPosition_ = p; }
-  Vec3 localScale() const { return localScale_; }
+  Vec3 LocalScale() const { return localScale_; }
   void SetLocalScale(const Vec3& s) { localScale_ = s; }
-  Vec3 localEulerAngles() const { return localEuler_; }
+  Vec3 LocalEulerAngles() const { return localEuler_; }
   void SetLocalEulerAngles(const Vec3& e) { localEuler_ = e; }
 
-  Vec3 position() const;
+  Vec3 Position() const;
   void SetPosition(const Vec3& world);
-  Vec3 eulerAngles() const;
+  Vec3 EulerAngles() const;
   void SetEulerAngles(const Vec3& world);
-  Quaternion rotation() const;
+  Quaternion Rotation() const;
   // Product of the scales down the parent chain (rotation ignored).
-  Vec3 lossyScale() const;
+  Vec3 LossyScale() const;
 
   // Turns by the given Euler angles about the object's own axes.
   void Rotate(const Vec3& degrees);
-  void Translate(const Vec3& delta) { SetPosition(position() + delta); }
+  void Translate(const Vec3& delta) { SetPosition(Position() + delta); }
   Vec3 TransformPoint(const Vec3& local) const;
   Vec3 InverseTransformPoint(const Vec3& world) const;
 
-  Transform* parent() const;
+  Transform* Parent() const;
 
  private:
   Vec3 localPosition_;

@@ -4,12 +4,12 @@
 
 namespace platform {
 
-float Time::deltaTime() { return static_cast<float>(Engine::Current().DeltaTime()); }
-float Time::unscaledDeltaTime() { return static_cast<float>(Engine::Current().UnscaledDeltaTime()); }
-double Time::time() { return Engine::Current().GameTime(); }
-double Time::realtimeSinceStartup() { return Engine::Current().RealTime(); }
-float Time::timeScale() { return Engine::Current().TimeScale(); }
+float Time::DeltaTime() { return static_cast<float>(Engine::Current().DeltaTime()); }
+float Time::UnscaledDeltaTime() { return static_cast<float>(Engine::Current().UnscaledDeltaTime()); }
+double Time::GameTime() { return Engine::Current().GameTime(); }
+double Time::RealtimeSinceStartup() { return Engine::Current().RealTime(); }
+float Time::TimeScale() { return Engine::Current().TimeScale(); }
 void Time::SetTimeScale(float scale) { Engine::Current().SetTimeScale(scale); }
-long long Time::frameCount() { return Engine::Current().Frame(); }
+long long Time::FrameCount() { return Engine::Current().Frame(); }
 
 }  // namespace platform

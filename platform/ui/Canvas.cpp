@@ -27,7 +27,7 @@ void Canvas::Place() {
   // In front of the camera, scaled so that 72 layout units make one world unit.
   Vec3 at;
   if (Camera* cam = Camera::Main()) {
-    Vec3 c = cam->GetTransform().position();
+    Vec3 c = cam->GetTransform().Position();
     at = {c.x, c.y, c.z + 100.0f};
   } else {
     at = {0, 0, 90};
@@ -45,7 +45,7 @@ void Canvas::SetAspect(float aspect) {
   // Keep every child's anchored position while the canvas changes width.
   std::vector<std::pair<RectTransform*, Vec2>> keep;
   for (auto* r : Object().GetComponentsInChildren<RectTransform>(true))
-    if (r->Object() != Object()) keep.emplace_back(r, r->anchoredPosition());
+    if (r->Object() != Object()) keep.emplace_back(r, r->AnchoredPosition());
   aspect_ = aspect;
   for (auto& [r, a] : keep) r->SetAnchoredPosition(a);
 }

@@ -12,7 +12,7 @@ namespace platform {
 void CoverScreen::Reflect(TypeBuilder<CoverScreen>&) {}
 
 void CoverScreen::Awake() {
-  authored_ = GetTransform().localScale();
+  authored_ = GetTransform().LocalScale();
   Fit();
 }
 
@@ -25,7 +25,7 @@ void CoverScreen::Fit() {
   auto* rect = GetComponent<RectTransform>();
   if (!canvas || !rect) return;
   const Vec2 need = canvas->LayoutSize();
-  const Vec2 size = rect->sizeDelta();
+  const Vec2 size = rect->SizeDelta();
   if (size.x <= 0 || size.y <= 0 || authored_.x == 0 || authored_.y == 0) return;
   const float f = std::max({1.0f, need.x / (size.x * std::abs(authored_.x)), need.y / (size.y * std::abs(authored_.y))});
   GetTransform().SetLocalScale({authored_.x * f, authored_.y * f, authored_.z});

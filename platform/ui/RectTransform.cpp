@@ -10,8 +10,8 @@ void RectTransform::Reflect(TypeBuilder<RectTransform>& t) {
   t.Field("anchor", &RectTransform::anchor_)
       .Field("pivot", &RectTransform::pivot_)
       .Field("size", &RectTransform::size_)
-      .Property("anchoredPosition", &RectTransform::anchoredPosition, &RectTransform::SetAnchoredPosition)
-      .Property("sizeDelta", &RectTransform::sizeDelta, &RectTransform::SetSizeDelta);
+      .Property("anchoredPosition", &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition)
+      .Property("sizeDelta", &RectTransform::SizeDelta, &RectTransform::SetSizeDelta);
 }
 
 Vec2 RectTransform::RectSize() const {
@@ -26,27 +26,27 @@ Vec2 RectTransform::AnchorOffset() const {
   Vec2 parentPivot{0.5f, 0.5f};
   if (auto* pr = parent.GetComponent<RectTransform>()) {
     parentSize = pr->RectSize();
-    parentPivot = pr->pivot();
+    parentPivot = pr->Pivot();
   } else {
     return {};
   }
   return {(anchor_.x - parentPivot.x) * parentSize.x, (anchor_.y - parentPivot.y) * parentSize.y};
 }
 
-Vec2 RectTransform::anchoredPosition() const {
-  Vec3 p = GetTransform().localPosition();
+Vec2 RectTransform::AnchoredPosition() const {
+  Vec3 p = GetTransform().LocalPosition();
   Vec2 off = AnchorOffset();
   return {p.x - off.x, p.y - off.y};
 }
 
 void RectTransform::SetAnchoredPosition(const Vec2& a) {
-  Vec3 p = GetTransform().localPosition();
+  Vec3 p = GetTransform().LocalPosition();
   Vec2 off = AnchorOffset();
   GetTransform().SetLocalPosition({a.x + off.x, a.y + off.y, p.z});
 }
 
 void RectTransform::SetAnchor(const Vec2& a) {
-  Vec2 keep = anchoredPosition();
+  Vec2 keep = AnchoredPosition();
   anchor_ = a;
   SetAnchoredPosition(keep);
 }

@@ -15,13 +15,13 @@ class RectTransform : public Component {
  public:
   static void Reflect(TypeBuilder<RectTransform>& t);
 
-  Vec2 anchoredPosition() const;
+  Vec2 AnchoredPosition() const;
   void SetAnchoredPosition(const Vec2& p);
-  Vec2 sizeDelta() const { return size_; }
+  Vec2 SizeDelta() const { return size_; }
   void SetSizeDelta(const Vec2& s) { size_ = s; }
-  Vec2 anchor() const { return anchor_; }
+  Vec2 Anchor() const { return anchor_; }
   void SetAnchor(const Vec2& a);
-  Vec2 pivot() const { return pivot_; }
+  Vec2 Pivot() const { return pivot_; }
   void SetPivot(const Vec2& p) { pivot_ = p; }
 
   // Size of this rectangle (the canvas's own for a canvas root).

@@ -17,9 +17,9 @@ void ScrollRect::Reflect(TypeBuilder<ScrollRect>& t) {
       .Field("horizontalScrollbar", &ScrollRect::horizontalScrollbar)
       .Field("verticalScrollbar", &ScrollRect::verticalScrollbar)
       .Field("onValueChanged", &ScrollRect::onValueChanged)
-      .Property("horizontalNormalizedPosition", &ScrollRect::horizontalNormalizedPosition,
+      .Property("horizontalNormalizedPosition", &ScrollRect::HorizontalNormalizedPosition,
                 &ScrollRect::SetHorizontalNormalizedPosition)
-      .Property("verticalNormalizedPosition", &ScrollRect::verticalNormalizedPosition,
+      .Property("verticalNormalizedPosition", &ScrollRect::VerticalNormalizedPosition,
                 &ScrollRect::SetVerticalNormalizedPosition);
 }
 
@@ -45,7 +45,7 @@ Vec2 ScrollRect::Range() const {
   auto* view = GetComponent<RectTransform>();
   auto* c = content ? content.GetComponent<RectTransform>() : nullptr;
   if (!view || !c) return {};
-  Vec2 v = view->sizeDelta(), s = c->sizeDelta();
+  Vec2 v = view->SizeDelta(), s = c->SizeDelta();
   return {std::max(0.0f, s.x - v.x), std::max(0.0f, s.y - v.y)};
 }
 
@@ -56,20 +56,20 @@ void ScrollRect::OnPointer(const PointerEvent& e) {
   // The pointer's movement in this object's layout units.
   Vec3 now = GetTransform().InverseTransformPoint(e.world);
   Vec3 before = GetTransform().InverseTransformPoint(e.world - Vec3{e.delta.x, e.delta.y, 0} * e.unitsPerPixel);
-  Vec2 a = c->anchoredPosition();
+  Vec2 a = c->AnchoredPosition();
   if (horizontal) a.x += now.x - before.x;
   if (vertical) a.y += now.y - before.y;
   c->SetAnchoredPosition(a);
   Clamp();
   SyncBars();
-  onValueChanged.Invoke(horizontalNormalizedPosition());
+  onValueChanged.Invoke(HorizontalNormalizedPosition());
 }
 
 void ScrollRect::Clamp() {
   auto* c = content ? content.GetComponent<RectTransform>() : nullptr;
   if (!c) return;
   Vec2 r = Range();
-  Vec2 a = c->anchoredPosition();
+  Vec2 a = c->AnchoredPosition();
   // Content centred on the viewport at 0; it may move half its extra size either way.
   if (startAtEdge) {
     a.x = std::clamp(a.x, -r.x, 0.0f);
@@ -81,12 +81,12 @@ void ScrollRect::Clamp() {
   c->SetAnchoredPosition(a);
 }
 
-float ScrollRect::horizontalNormalizedPosition() const {
+float ScrollRect::HorizontalNormalizedPosition() const {
   auto* c = content ? content.GetComponent<RectTransform>() : nullptr;
   Vec2 r = Range();
   if (!c || r.x <= 0) return 0;
-  if (startAtEdge) return std::clamp(-c->anchoredPosition().x / r.x, 0.0f, 1.0f);
-  return std::clamp((r.x / 2 - c->anchoredPosition().x) / r.x, 0.0f, 1.0f);
+  if (startAtEdge) return std::clamp(-c->AnchoredPosition().x / r.x, 0.0f, 1.0f);
+  return std::clamp((r.x / 2 - c->AnchoredPosition().x) / r.x, 0.0f, 1.0f);
 }
 
 void ScrollRect::SetHorizontalNormalizedPosition(float v) {
@@ -94,16 +94,16 @@ void ScrollRect::SetHorizontalNormalizedPosition(float v) {
   Vec2 r = Range();
   if (!c) return;
   v = std::clamp(v, 0.0f, 1.0f);
-  c->SetAnchoredPosition({startAtEdge ? -v * r.x : r.x / 2 - v * r.x, c->anchoredPosition().y});
+  c->SetAnchoredPosition({startAtEdge ? -v * r.x : r.x / 2 - v * r.x, c->AnchoredPosition().y});
   SyncBars();
 }
 
-float ScrollRect::verticalNormalizedPosition() const {
+float ScrollRect::VerticalNormalizedPosition() const {
   auto* c = content ? content.GetComponent<RectTransform>() : nullptr;
   Vec2 r = Range();
   if (!c || r.y <= 0) return 0;
-  if (startAtEdge) return std::clamp(1 - c->anchoredPosition().y / r.y, 0.0f, 1.0f);
-  return std::clamp((r.y / 2 + c->anchoredPosition().y) / r.y, 0.0f, 1.0f);
+  if (startAtEdge) return std::clamp(1 - c->AnchoredPosition().y / r.y, 0.0f, 1.0f);
+  return std::clamp((r.y / 2 + c->AnchoredPosition().y) / r.y, 0.0f, 1.0f);
 }
 
 void ScrollRect::SetVerticalNormalizedPosition(float v) {
@@ -111,13 +111,13 @@ void ScrollRect::SetVerticalNormalizedPosition(float v) {
   Vec2 r = Range();
   if (!c) return;
   v = std::clamp(v, 0.0f, 1.0f);
-  c->SetAnchoredPosition({c->anchoredPosition().x, startAtEdge ? (1 - v) * r.y : v * r.y - r.y / 2});
+  c->SetAnchoredPosition({c->AnchoredPosition().x, startAtEdge ? (1 - v) * r.y : v * r.y - r.y / 2});
   SyncBars();
 }
 
 void ScrollRect::SyncBars() {
-  if (auto* h = horizontalScrollbar.Get()) h->SetValueWithoutNotify(horizontalNormalizedPosition());
-  if (auto* v = verticalScrollbar.Get()) v->SetValueWithoutNotify(verticalNormalizedPosition());
+  if (auto* h = horizontalScrollbar.Get()) h->SetValueWithoutNotify(HorizontalNormalizedPosition());
+  if (auto* v = verticalScrollbar.Get()) v->SetValueWithoutNotify(VerticalNormalizedPosition());
 }
 
 }  // namespace platform

@@ -21,9 +21,9 @@ class ScrollRect : public Component, public PointerHandler {
   void OnPointer(const PointerEvent& e) override;
 
   // 0 = start (left / bottom), 1 = end.
-  float horizontalNormalizedPosition() const;
+  float HorizontalNormalizedPosition() const;
   void SetHorizontalNormalizedPosition(float v);
-  float verticalNormalizedPosition() const;
+  float VerticalNormalizedPosition() const;
   void SetVerticalNormalizedPosition(float v);
 
   SceneObject content;

@@ -31,10 +31,10 @@ float Scrollbar::FromPointer(const Vec3& world) const {
   auto* r = GetComponent<RectTransform>();
   if (!r) return value_;
   Vec3 local = GetTransform().InverseTransformPoint(world);
-  Vec2 s = r->sizeDelta();
+  Vec2 s = r->SizeDelta();
   float travel = (direction == ScrollDirection::LeftToRight ? s.x : s.y) * (1 - size);
   if (travel <= 0) return value_;
-  float along = direction == ScrollDirection::LeftToRight ? local.x + r->pivot().x * s.x : local.y + r->pivot().y * s.y;
+  float along = direction == ScrollDirection::LeftToRight ? local.x + r->Pivot().x * s.x : local.y + r->Pivot().y * s.y;
   float handleLen = (direction == ScrollDirection::LeftToRight ? s.x : s.y) * size;
   return std::clamp((along - handleLen / 2) / travel, 0.0f, 1.0f);
 }
@@ -57,17 +57,17 @@ void Scrollbar::PlaceHandle() {
   if (!handle || !r) return;
   auto* hr = handle.GetComponent<RectTransform>();
   if (!hr) return;
-  Vec2 s = r->sizeDelta();
+  Vec2 s = r->SizeDelta();
   if (direction == ScrollDirection::LeftToRight) {
     float len = s.x * size;
-    hr->SetSizeDelta({len, hr->sizeDelta().y});
+    hr->SetSizeDelta({len, hr->SizeDelta().y});
     float x = -s.x / 2 + len / 2 + (s.x - len) * value_;
-    hr->SetAnchoredPosition({x, hr->anchoredPosition().y});
+    hr->SetAnchoredPosition({x, hr->AnchoredPosition().y});
   } else {
     float len = s.y * size;
-    hr->SetSizeDelta({hr->sizeDelta().x, len});
+    hr->SetSizeDelta({hr->SizeDelta().x, len});
     float y = -s.y / 2 + len / 2 + (s.y - len) * value_;
-    hr->SetAnchoredPosition({hr->anchoredPosition().x, y});
+    hr->SetAnchoredPosition({hr->AnchoredPosition().x, y});
   }
 }
 

@@ -17,7 +17,7 @@ class Scrollbar : public Selectable {
   bool HandlesPointer(PointerEventKind kind) const override;
   void OnPointer(const PointerEvent& e) override;
 
-  float value() const { return value_; }
+  float Value() const { return value_; }
   void SetValue(float v);
   void SetValueWithoutNotify(float v);
 

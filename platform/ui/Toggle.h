@@ -16,7 +16,7 @@ class Toggle : public Selectable {
   bool HandlesPointer(PointerEventKind kind) const override;
   void OnPointer(const PointerEvent& e) override;
 
-  bool isOn() const { return isOn_; }
+  bool IsOn() const { return isOn_; }
   // Raises onValueChanged when the value changes.
   void SetIsOn(bool on);
   void SetIsOnWithoutNotify(bool on);

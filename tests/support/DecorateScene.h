@@ -73,7 +73,7 @@ class DecorateScene : public LevelSceneTest {
   static platform::Vec3 Pos(const std::string& path) {
     platform::SceneObject o = Obj(path);
     EXPECT_TRUE(o) << path;
-    return o ? o.GetTransform().position() : platform::Vec3{};
+    return o ? o.GetTransform().Position() : platform::Vec3{};
   }
   static std::string State(const std::string& path) { return Get<platform::Animator>(path).CurrentStateName(); }
   static int LogCount(const std::string& text) {

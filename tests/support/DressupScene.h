@@ -94,7 +94,7 @@ class DressupScene : public LevelSceneTest {
   static bool Active(const std::string& path) { return Obj(path).ActiveInHierarchy(); }
   static game::ObjManager& Record(const std::string& path) { return *Obj(path).GetComponent<game::ObjManager>(); }
   static platform::Vec2 Size(const std::string& path) {
-    return Obj(path).GetComponent<platform::RectTransform>()->sizeDelta();
+    return Obj(path).GetComponent<platform::RectTransform>()->SizeDelta();
   }
   static bool Logged(const std::string& line) {
     for (const auto& l : platform::Log::Lines())

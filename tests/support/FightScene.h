@@ -53,7 +53,7 @@ class FightScene : public LevelSceneTest {
   // A real tap on character n's tap target.
   bool Tap(int n) { return Play("tap " + Btn(n).Path() + "\n"); }
   bool Wait(double seconds) { return Play("wait " + std::to_string(seconds) + "\n"); }
-  float BarScale() { return Fight().bar.GetTransform().localScale().x; }
+  float BarScale() { return Fight().bar.GetTransform().LocalScale().x; }
   static std::string SpriteOf(const platform::SceneObject& o) {
     return o.GetComponent<platform::Image>()->sprite.Name();
   }

@@ -45,7 +45,7 @@ class MoneyScene : public LevelSceneTest {
     if (!m) throw std::runtime_error("no MoneyManager");
     return *m;
   }
-  static platform::Vec3 Pos(const std::string& name) { return Obj(name).GetTransform().position(); }
+  static platform::Vec3 Pos(const std::string& name) { return Obj(name).GetTransform().Position(); }
   static std::string SpriteOf(const std::string& name) {
     return Obj(name).GetComponent<platform::Image>()->sprite.Name();
   }

@@ -72,9 +72,9 @@ class SewingScene : public LevelSceneTest {
     return *c;
   }
   static std::string SpriteOf(const std::string& path) { return Get<platform::Image>(path).sprite.Name(); }
-  static platform::Vec3 Pos(const std::string& path) { return Obj(path).GetTransform().position(); }
-  static platform::Vec3 LocalPos(const std::string& path) { return Obj(path).GetTransform().localPosition(); }
-  static platform::Vec3 Scale(const std::string& path) { return Obj(path).GetTransform().localScale(); }
+  static platform::Vec3 Pos(const std::string& path) { return Obj(path).GetTransform().Position(); }
+  static platform::Vec3 LocalPos(const std::string& path) { return Obj(path).GetTransform().LocalPosition(); }
+  static platform::Vec3 Scale(const std::string& path) { return Obj(path).GetTransform().LocalScale(); }
   static bool Active(const std::string& path) { return Obj(path).ActiveInHierarchy(); }
   static float GroupAlpha(const std::string& path) { return Get<platform::CanvasGroup>(path).alpha; }
 

@@ -86,8 +86,8 @@ class ShampooScene : public LevelSceneTest {
     return *c;
   }
   static std::string SpriteOf(const std::string& path) { return Get<platform::Image>(path).sprite.Name(); }
-  static platform::Vec3 Pos(const std::string& path) { return Obj(path).GetTransform().position(); }
-  static platform::Vec3 Scale(const std::string& path) { return Obj(path).GetTransform().localScale(); }
+  static platform::Vec3 Pos(const std::string& path) { return Obj(path).GetTransform().Position(); }
+  static platform::Vec3 Scale(const std::string& path) { return Obj(path).GetTransform().LocalScale(); }
   static bool Active(const std::string& path) { return Obj(path).ActiveInHierarchy(); }
   static float Alpha(const std::string& path) { return Get<platform::CanvasGroup>(path).alpha; }
   static bool Draggable(const std::string& tool) {

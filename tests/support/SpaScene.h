@@ -139,7 +139,7 @@ class SpaScene : public LevelSceneTest {
     auto* g = o.GetComponent<platform::CanvasGroup>();
     return g->interactable && g->blocksRaycasts;
   }
-  static float BarX() { return Obj("Bar").GetTransform().localScale().x; }
+  static float BarX() { return Obj("Bar").GetTransform().LocalScale().x; }
   static bool Active(const std::string& path) { return Obj(path).ActiveInHierarchy(); }
   static std::string SpriteOf(const std::string& path) { return Get<platform::Image>(path).sprite.Name(); }
   static platform::ScratchCard& Card(int n) { return Get<platform::ScratchCard>("Cover" + std::to_string(n)); }

@@ -345,9 +345,9 @@ Json SceneBuilder::Snapshot(const SceneObject& object, bool worldTransform) {
   j["name"] = n.name;
   j["tag"] = n.tag;
   j["active"] = n.activeSelf;
-  j["position"] = FieldCodec<Vec3>::Write(worldTransform ? t.position() : t.localPosition());
-  j["scale"] = FieldCodec<Vec3>::Write(worldTransform ? t.lossyScale() : t.localScale());
-  j["rotation"] = FieldCodec<Vec3>::Write(worldTransform ? t.eulerAngles() : t.localEulerAngles());
+  j["position"] = FieldCodec<Vec3>::Write(worldTransform ? t.Position() : t.LocalPosition());
+  j["scale"] = FieldCodec<Vec3>::Write(worldTransform ? t.LossyScale() : t.LocalScale());
+  j["rotation"] = FieldCodec<Vec3>::Write(worldTransform ? t.EulerAngles() : t.LocalEulerAngles());
   Json comps = Json::array();
   for (std::size_t i = 1; i < n.components.size(); ++i) {
     const Component& c = *n.components[i];

@@ -203,9 +203,9 @@ void World::SetParent(ObjectNode& node, ObjectNode* parent, bool worldPositionSt
     }
   auto self = NodeById(node.id);
   auto* t = static_cast<Transform*>(node.components[0].get());
-  Vec3 pos = t->position();
-  Vec3 euler = t->eulerAngles();
-  Vec3 scale = t->lossyScale();
+  Vec3 pos = t->Position();
+  Vec3 euler = t->EulerAngles();
+  Vec3 scale = t->LossyScale();
   int scene = node.scene;
   Detach(node);
   if (parent) {
@@ -220,7 +220,7 @@ void World::SetParent(ObjectNode& node, ObjectNode* parent, bool worldPositionSt
   if (worldPositionStays) {
     t->SetPosition(pos);
     t->SetEulerAngles(euler);
-    Vec3 ps = parent ? static_cast<Transform*>(parent->components[0].get())->lossyScale() : Vec3::One();
+    Vec3 ps = parent ? static_cast<Transform*>(parent->components[0].get())->LossyScale() : Vec3::One();
     auto div = [](float a, float b) { return b == 0 ? a : a / b; };
     t->SetLocalScale({div(scale.x, ps.x), div(scale.y, ps.y), div(scale.z, ps.z)});
   }

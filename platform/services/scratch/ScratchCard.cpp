@@ -115,8 +115,8 @@ bool ScratchCard::GateOpen() const { return eraseEnabled && (!gate_ || gate_());
 bool ScratchCard::ToCells(const Vec3& world, Vec2& cell, Vec2& radius) const {
   Vec2 size{100, 100}, pivot{0.5f, 0.5f};
   if (auto* r = GetComponent<RectTransform>()) {
-    size = r->sizeDelta();
-    pivot = r->pivot();
+    size = r->SizeDelta();
+    pivot = r->Pivot();
   }
   if (!(size.x > 0) || !(size.y > 0) || mask_.CellCount() == 0) return false;
   Vec3 local = GetTransform().InverseTransformPoint(world);

@@ -32,7 +32,7 @@ class HoldButtonTest : public ::testing::Test {
     e.target = hold->Object();
     hold->OnPointer(e);
   }
-  float FillScale() const { return platform::SceneObject::Find("Fill").GetTransform().localScale().x; }
+  float FillScale() const { return platform::SceneObject::Find("Fill").GetTransform().LocalScale().x; }
 
   testing_support::TestEngine engine;
   HoldButton* hold = nullptr;

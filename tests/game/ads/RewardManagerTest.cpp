@@ -134,7 +134,7 @@ TEST_F(RewardManagerTest, AWatchedVideoUnlocksItsRewardForGood) {
   Settle();
   engine->Step();
   EXPECT_TRUE(burst->IsPlaying());
-  EXPECT_EQ(burst->Object().GetTransform().position(), m.rewardBtns[2].GetTransform().position());
+  EXPECT_EQ(burst->Object().GetTransform().Position(), m.rewardBtns[2].GetTransform().Position());
 
   // The next scene start with the same key leaves it open.
   auto& again = StartRow();
@@ -268,7 +268,7 @@ TEST_F(RewardManagerTest, AlignedButtonsSitOnTheirObjectsShiftedByTheOffset) {
   Boot();
   auto& m = StartRow(R"("rewardOnStart": true, "alignWithObj": true, "BtnOffset": [0.5, -0.25, 0, 0])");
   for (std::size_t i = 0; i < 4; ++i) {
-    auto b = m.rewardBtns[i].GetTransform().position(), o = m.rewardObjs[i].GetTransform().position();
+    auto b = m.rewardBtns[i].GetTransform().Position(), o = m.rewardObjs[i].GetTransform().Position();
     EXPECT_NEAR(b.x, o.x + 0.5f, 1e-4);
     EXPECT_NEAR(b.y, o.y - 0.25f, 1e-4);
   }

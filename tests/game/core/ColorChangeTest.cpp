@@ -23,14 +23,14 @@ class ColorChangeTest : public ::testing::Test {
     ASSERT_TRUE(engine->Scenes().LoadNow("Clock"));
     engine->Step();
   }
-  static float SecondAngle() { return SceneObject::Find("Second").GetTransform().eulerAngles().z; }
+  static float SecondAngle() { return SceneObject::Find("Second").GetTransform().EulerAngles().z; }
   testing_support::TestEngine engine;
 };
 
 TEST_F(ColorChangeTest, TheSecondHandPointsAtTheCurrentSecondFromTheFirstFrame) {
   EXPECT_NEAR(SecondAngle(), 270, 1e-3);
   EXPECT_EQ(SceneObject::Find("Clock").GetComponent<ColorChange>()->sec, 45);
-  EXPECT_NEAR(SceneObject::Find("Hour").GetTransform().eulerAngles().z, 30, 1e-3);  // never moved
+  EXPECT_NEAR(SceneObject::Find("Hour").GetTransform().EulerAngles().z, 30, 1e-3);  // never moved
 }
 
 TEST_F(ColorChangeTest, TheHandJumpsOnceASecondRatherThanSweeping) {

@@ -254,7 +254,7 @@ SceneObject UiObject(const std::string& name, platform::Vec2 size = {100, 100}, 
   return o;
 }
 
-platform::Vec2 SizeOf(const SceneObject& o) { return o.GetComponent<platform::RectTransform>()->sizeDelta(); }
+platform::Vec2 SizeOf(const SceneObject& o) { return o.GetComponent<platform::RectTransform>()->SizeDelta(); }
 
 TEST_F(CommonManagerTest, ACreatedObjectIsAShownUnrotatedCloneAtItsPlace) {
   SceneObject parent = SceneObject::Create("Board");
@@ -270,10 +270,10 @@ TEST_F(CommonManagerTest, ACreatedObjectIsAShownUnrotatedCloneAtItsPlace) {
   EXPECT_NE(c, tmpl);
   EXPECT_TRUE(c.ActiveSelf());
   EXPECT_EQ(c.Parent(), parent);
-  EXPECT_NEAR(c.GetTransform().position().x, 3, 1e-4);
-  EXPECT_NEAR(c.GetTransform().position().y, 4, 1e-4);
-  EXPECT_EQ(c.GetTransform().localScale(), platform::Vec3::One());
-  EXPECT_NEAR(c.GetTransform().eulerAngles().z, 0, 1e-4);
+  EXPECT_NEAR(c.GetTransform().Position().x, 3, 1e-4);
+  EXPECT_NEAR(c.GetTransform().Position().y, 4, 1e-4);
+  EXPECT_EQ(c.GetTransform().LocalScale(), platform::Vec3::One());
+  EXPECT_NEAR(c.GetTransform().EulerAngles().z, 0, 1e-4);
   EXPECT_EQ(c.GetComponent<platform::Image>()->sprite, spr);
   EXPECT_NEAR(SizeOf(c).x, 60, 1e-4);  // 0.5 units x 120
   EXPECT_NEAR(SizeOf(c).y, 24, 1e-4);
@@ -303,7 +303,7 @@ TEST_P(MoneyTest, TheGreedyBreakdownMakesOnePiecePerCoinOrNote) {
   for (std::size_t i = 0; i < made.size(); ++i) {
     EXPECT_EQ(made[i].GetComponent<platform::Image>()->sprite.Name(), std::to_string(c.pieces[i])) << i;
     EXPECT_EQ(made[i].Parent(), parent);
-    const platform::Vec3 p = made[i].GetTransform().position();
+    const platform::Vec3 p = made[i].GetTransform().Position();
     // At the parent or one unit to the left and/or below it.
     EXPECT_TRUE(p.x == 5 || p.x == 4) << p.x;
     EXPECT_TRUE(p.y == 2 || p.y == 1) << p.y;
@@ -362,7 +362,7 @@ struct Column {
     CommonManager::Btns = buttons;
     CommonManager::parentStartY = startY;
   }
-  float Y(int i) const { return buttons[static_cast<std::size_t>(i)].GetTransform().localPosition().y; }
+  float Y(int i) const { return buttons[static_cast<std::size_t>(i)].GetTransform().LocalPosition().y; }
 };
 
 TEST_F(CommonManagerTest, FourSquareButtonsInA500PanelShrinkUntilTheyFitThenSpreadEvenly) {
@@ -375,9 +375,9 @@ TEST_F(CommonManagerTest, FourSquareButtonsInA500PanelShrinkUntilTheyFitThenSpre
   EXPECT_FLOAT_EQ(col.Y(0), -51);
   EXPECT_FLOAT_EQ(col.Y(1), -51 - (51 + 3 + 51));
   EXPECT_FLOAT_EQ(col.Y(3), -51 - 3 * (102 + 3));
-  for (auto& b : col.buttons) EXPECT_EQ(b.GetTransform().localPosition().x, 0);
+  for (auto& b : col.buttons) EXPECT_EQ(b.GetTransform().LocalPosition().x, 0);
   const float margin = 0.5f * (423 - (408 + 3 * 3));
-  EXPECT_FLOAT_EQ(col.container.GetTransform().localPosition().y, 40 - margin);
+  EXPECT_FLOAT_EQ(col.container.GetTransform().LocalPosition().y, 40 - margin);
 }
 
 TEST_F(CommonManagerTest, OneButtonThatFitsIsNotShrunk) {
@@ -386,7 +386,7 @@ TEST_F(CommonManagerTest, OneButtonThatFitsIsNotShrunk) {
   EXPECT_EQ(SizeOf(col.buttons[0]), (platform::Vec2{130, 100}));
   EXPECT_FLOAT_EQ(CommonManager::btnSpace, 61.5f);
   EXPECT_FLOAT_EQ(col.Y(0), -50);
-  EXPECT_FLOAT_EQ(col.container.GetTransform().localPosition().y, 40 - 61.5f);
+  EXPECT_FLOAT_EQ(col.container.GetTransform().LocalPosition().y, 40 - 61.5f);
 }
 
 TEST_F(CommonManagerTest, APanelTooShortForTheColumnStopsShrinkingAtTheFloor) {

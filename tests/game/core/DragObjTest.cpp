@@ -36,7 +36,7 @@ TEST(DragObjTest, ADraggedObjectFollowsThePointerAndDrawsAboveItsSiblings) {
   SceneObject canvas = SceneObject::Find("Canvas");
   EXPECT_EQ(canvas.Children().back(), toy);
   // Over the blanket, which was drawn after it before the drag.
-  EXPECT_NEAR(toy.GetTransform().localPosition().x, 200, 1.0);
+  EXPECT_NEAR(toy.GetTransform().LocalPosition().x, 200, 1.0);
   send(RawPointer::Phase::Up, 200, 0);
 }
 

@@ -106,9 +106,9 @@ TEST_F(ExtensionMethodsTest, ASpriteSizesTheImageByItsExtentTimesTheRatio) {
   o.AddComponent<platform::Image>();
   auto sprite = MakeSprite(200, 100, 100);
   EXPECT_EQ(EM::SetSprite(o, sprite, 100), o);
-  EXPECT_EQ(o.GetComponent<platform::RectTransform>()->sizeDelta(), platform::Vec2(200, 100));
+  EXPECT_EQ(o.GetComponent<platform::RectTransform>()->SizeDelta(), platform::Vec2(200, 100));
   EM::SetSprite(o, sprite, 120);
-  EXPECT_EQ(o.GetComponent<platform::RectTransform>()->sizeDelta(), platform::Vec2(240, 120));
+  EXPECT_EQ(o.GetComponent<platform::RectTransform>()->SizeDelta(), platform::Vec2(240, 120));
   EXPECT_EQ(EM::GetSprite(o), sprite);
   EM::SetBlack(o);
   EXPECT_EQ(o.GetComponent<platform::Image>()->color, platform::Color(0, 0, 0, 1));
@@ -119,14 +119,14 @@ TEST_F(ExtensionMethodsTest, ASpriteSizesTheImageByItsExtentTimesTheRatio) {
 TEST_F(ExtensionMethodsTest, PopUpStartsAtOnceOvershootsAndSettlesExactly) {
   SceneObject o = SceneObject::Create("Pop");
   EM::popUp(o, 0, 1, 0.5f);
-  EXPECT_EQ(o.GetTransform().localScale(), Vec3(0, 0, 0));
+  EXPECT_EQ(o.GetTransform().LocalScale(), Vec3(0, 0, 0));
   float peak = 0;
   for (int i = 0; i < 30; ++i) {
     engine->Step();
-    peak = std::max(peak, o.GetTransform().localScale().x);
+    peak = std::max(peak, o.GetTransform().LocalScale().x);
   }
   EXPECT_GT(peak, 1.0f);
-  EXPECT_EQ(o.GetTransform().localScale(), Vec3(1, 1, 1));
+  EXPECT_EQ(o.GetTransform().LocalScale(), Vec3(1, 1, 1));
 }
 
 TEST_F(ExtensionMethodsTest, AHiddenHintHandStandsStillAndStartsAgainFromTheStart) {
@@ -135,19 +135,19 @@ TEST_F(ExtensionMethodsTest, AHiddenHintHandStandsStillAndStartsAgainFromTheStar
   to.GetTransform().SetPosition({2, 1, 0});
   EM::arrowhandAnim(hand, from, to, 1);
   engine->RunFrames(75);  // one and a quarter cycles: the second one began at the start
-  EXPECT_NEAR(hand.GetTransform().position().x, -1, 1e-3);
+  EXPECT_NEAR(hand.GetTransform().Position().x, -1, 1e-3);
   EM::HideHand(hand);
   EXPECT_FALSE(hand.ActiveSelf());
-  Vec3 where = hand.GetTransform().position();
+  Vec3 where = hand.GetTransform().Position();
   engine->RunFrames(20);
-  EXPECT_EQ(hand.GetTransform().position(), where);
+  EXPECT_EQ(hand.GetTransform().Position(), where);
   EXPECT_FALSE(platform::Tweens::IsTweening(hand));
 
   EM::arrowhandAnim(hand, from, to, 1);
   EXPECT_TRUE(hand.ActiveSelf());
-  EXPECT_EQ(hand.GetTransform().position(), Vec3(-2, 0, 0));
+  EXPECT_EQ(hand.GetTransform().Position(), Vec3(-2, 0, 0));
   engine->RunFrames(31);
-  EXPECT_NEAR(hand.GetTransform().position().x, 0, 0.1);
+  EXPECT_NEAR(hand.GetTransform().Position().x, 0, 0.1);
 }
 
 TEST_F(ExtensionMethodsTest, AMoveWithAnArgumentCallsItsCompletionOnceWithIt) {
@@ -161,7 +161,7 @@ TEST_F(ExtensionMethodsTest, AMoveWithAnArgumentCallsItsCompletionOnceWithIt) {
   engine->RunFrames(40);
   EXPECT_EQ(probe->count, 3);
   EXPECT_EQ(std::count(Probe::Journal().begin(), Probe::Journal().end(), "probe:Add 3"), 1);
-  EXPECT_EQ(o.GetTransform().position(), Vec3(3, 0, 0));
+  EXPECT_EQ(o.GetTransform().Position(), Vec3(3, 0, 0));
 }
 
 TEST_F(ExtensionMethodsTest, FadeToRunsInRealTimeAndLeavesTheColourAlone) {

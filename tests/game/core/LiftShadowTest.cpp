@@ -42,8 +42,8 @@ TEST_F(LiftShadowTest, AHeldToolCastsAShadowJustBeneathItAndKeepsItsOwnScale) {
   ASSERT_TRUE(shadow);
   EXPECT_TRUE(shadow.ActiveInHierarchy());
   EXPECT_EQ(shadow.SiblingIndex(), tool.SiblingIndex() - 1) << "drawn just before the tool";
-  EXPECT_EQ(shadow.GetTransform().localScale(), tool.GetTransform().localScale());
-  EXPECT_LT(shadow.GetTransform().localPosition().y, tool.GetTransform().localPosition().y) << "beneath it";
+  EXPECT_EQ(shadow.GetTransform().LocalScale(), tool.GetTransform().LocalScale());
+  EXPECT_LT(shadow.GetTransform().LocalPosition().y, tool.GetTransform().LocalPosition().y) << "beneath it";
   EXPECT_EQ(Scale("Canvas/Table/0"), scale) << "the level's scale is left alone";
   if (const char* shot = std::getenv("SLEEPOVER_LIFT_SHOT")) {
     std::string error;

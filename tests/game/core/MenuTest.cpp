@@ -20,7 +20,7 @@ namespace {
 }
 
 float ScaleOf(int n) {
-  return SceneObject::Find("Canvas/Friends/Char" + std::to_string(n)).GetTransform().localScale().x;
+  return SceneObject::Find("Canvas/Friends/Char" + std::to_string(n)).GetTransform().LocalScale().x;
 }
 
 class MenuTest : public ::testing::Test {

@@ -43,9 +43,9 @@ TEST_F(SettingsManagerTest, ASecondPressOfTheGearWhileThePanelMovesIsIgnored) {
   EXPECT_TRUE(Active("SettingMask"));
   EXPECT_EQ(Get<platform::Animator>(kBtns).CurrentStateName(), "SettingsAnimIn");
   EXPECT_FALSE(Get<platform::Button>("Gear").interactable);
-  float before = Obj("Gear").GetTransform().localEulerAngles().z;
+  float before = Obj("Gear").GetTransform().LocalEulerAngles().z;
   ASSERT_TRUE(Play("frames 10\n"));
-  EXPECT_NEAR(Obj("Gear").GetTransform().localEulerAngles().z - before, -50, 1e-3) << "5 degrees a frame";
+  EXPECT_NEAR(Obj("Gear").GetTransform().LocalEulerAngles().z - before, -50, 1e-3) << "5 degrees a frame";
 
   ASSERT_TRUE(Play("wait 0.3\ntap Gear\n"));
   EXPECT_TRUE(Panel().isSettingsOpen);

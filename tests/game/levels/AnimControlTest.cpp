@@ -111,8 +111,8 @@ TEST_F(AnimControlTest, EachEventReachesTheControllerWithTheCharactersOwnNumber)
   EXPECT_FALSE(Touchable(1));
   // The pillow landed and went back to rest, hidden and shrunk.
   EXPECT_FALSE(pillow.ActiveSelf());
-  EXPECT_EQ(pillow.GetTransform().position(), (platform::Vec3{3, 1, 0}));
-  EXPECT_EQ(pillow.GetTransform().localScale(), (platform::Vec3{0, 0, 0}));
+  EXPECT_EQ(pillow.GetTransform().Position(), (platform::Vec3{3, 1, 0}));
+  EXPECT_EQ(pillow.GetTransform().LocalScale(), (platform::Vec3{0, 0, 0}));
 }
 
 TEST_F(AnimControlTest, ARelayWithoutItsControllerOrWithAnUnknownNumberChangesNothing) {

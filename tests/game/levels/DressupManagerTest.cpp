@@ -85,7 +85,7 @@ TEST_F(DressupManagerTest, ADropCountsOnlyNearThePartOfTheOpenPanel) {
   ASSERT_TRUE(Open(0));
   Mgr().BeginDrag(Obj("1"));
   Mgr().curPartID = 2;
-  Obj("1").GetTransform().SetPosition(Obj("Lamp").GetTransform().position());
+  Obj("1").GetTransform().SetPosition(Obj("Lamp").GetTransform().Position());
   Mgr().EndDrag();
   EXPECT_EQ(SpriteOf("Room/Lamp"), "decor_curtains_1");
   EXPECT_EQ(SpriteOf("Room/Curtains"), "dress_none");
@@ -94,7 +94,7 @@ TEST_F(DressupManagerTest, ADropCountsOnlyNearThePartOfTheOpenPanel) {
 TEST_F(DressupManagerTest, APropReturnsToItsPlaceAsTheLastChildOfItsPanel) {
   ASSERT_TRUE(Start("Dressup"));
   ASSERT_TRUE(Open(1));
-  const auto start = Obj("12").GetTransform().position();
+  const auto start = Obj("12").GetTransform().Position();
   struct Case {
     const char* name;
     std::string drag;
@@ -106,8 +106,8 @@ TEST_F(DressupManagerTest, APropReturnsToItsPlaceAsTheLastChildOfItsPanel) {
     const auto prop = Obj("12");
     EXPECT_EQ(prop.Parent(), Obj("PropsPanel/Props"));
     EXPECT_EQ(prop.SiblingIndex(), prop.Parent().ChildCount() - 1);
-    EXPECT_NEAR(prop.GetTransform().position().x, start.x, 1e-4);
-    EXPECT_NEAR(prop.GetTransform().position().y, start.y, 1e-4);
+    EXPECT_NEAR(prop.GetTransform().Position().x, start.x, 1e-4);
+    EXPECT_NEAR(prop.GetTransform().Position().y, start.y, 1e-4);
     EXPECT_EQ(SpriteOf("Model/Shoes") == "dress_shoes_1", c.applied);
   }
 }
@@ -223,7 +223,7 @@ TEST_F(DressupManagerTest, TheHintHandShowsTheNextThingAfterFourQuietSeconds) {
   ASSERT_TRUE(Play("wait 0.3\n"));
   ASSERT_TRUE(Active("HintHand"));
   auto dist = [](const std::string& a, const std::string& b) {
-    return platform::Vec3::Distance(Obj(a).GetTransform().position(), Obj(b).GetTransform().position());
+    return platform::Vec3::Distance(Obj(a).GetTransform().Position(), Obj(b).GetTransform().Position());
   };
   EXPECT_LT(dist("HintHand", "Part0"), 0.01f);
 
@@ -318,7 +318,7 @@ TEST_F(DressupManagerTest, ScrollButtonsFollowTheScrollBarOnlyWhileScrollingIsOn
   // A jump to the end moves the list and ignores the bar for a moment.
   ASSERT_TRUE(Play("tap PropsDown\n"));
   EXPECT_FALSE(Mgr().scrollable);
-  EXPECT_NEAR(Obj("PropsPanel/View/Content").GetComponent<platform::RectTransform>()->anchoredPosition().y, 470, 1e-3);
+  EXPECT_NEAR(Obj("PropsPanel/View/Content").GetComponent<platform::RectTransform>()->AnchoredPosition().y, 470, 1e-3);
   EXPECT_FALSE(Active("PropsDown"));
   EXPECT_TRUE(Active("PropsUp"));
   bar.SetValue(1.0f);
@@ -329,11 +329,11 @@ TEST_F(DressupManagerTest, ScrollButtonsFollowTheScrollBarOnlyWhileScrollingIsOn
   EXPECT_FALSE(Active("PropsUp"));
   bar.SetValue(0.5f);
   ASSERT_TRUE(Play("tap PropsUp\n"));
-  EXPECT_NEAR(Obj("PropsPanel/View/Content").GetComponent<platform::RectTransform>()->anchoredPosition().y, 0, 1e-3);
+  EXPECT_NEAR(Obj("PropsPanel/View/Content").GetComponent<platform::RectTransform>()->AnchoredPosition().y, 0, 1e-3);
 
   // The part list jumps to 500.
   ASSERT_TRUE(Play("tap PartsDown\n"));
-  EXPECT_NEAR(Obj("PartsPanel/View/Content").GetComponent<platform::RectTransform>()->anchoredPosition().y, 500, 1e-3);
+  EXPECT_NEAR(Obj("PartsPanel/View/Content").GetComponent<platform::RectTransform>()->AnchoredPosition().y, 500, 1e-3);
   EXPECT_TRUE(Active("PartsUp"));
   EXPECT_FALSE(Active("PartsDown"));
 }
@@ -357,7 +357,7 @@ TEST_F(DressupManagerTest, TheRoomSizesPropsByPartAndKeepsItsColumn) {
   for (const Case& c : {Case{0, 50}, Case{1, 20}, Case{2, 100}, Case{3, 100}, Case{4, 50}, Case{5, 50}, Case{6, 10}}) {
     SCOPED_TRACE(c.part);
     std::vector<platform::Vec3> before;
-    for (int i = 0; i < 4; ++i) before.push_back(Obj("PropsPanel/Props").Child(i).GetTransform().localPosition());
+    for (int i = 0; i < 4; ++i) before.push_back(Obj("PropsPanel/Props").Child(i).GetTransform().LocalPosition());
     ASSERT_TRUE(Open(c.part));
     const int prop = 4 * c.part;
     const auto spr = Mgr().modelPropsSpr[static_cast<std::size_t>(prop)].WorldSize();
@@ -365,7 +365,7 @@ TEST_F(DressupManagerTest, TheRoomSizesPropsByPartAndKeepsItsColumn) {
     EXPECT_NEAR(size.x, spr.x * c.ratio, 1e-3);
     EXPECT_NEAR(size.y, spr.y * c.ratio, 1e-3);
     for (int i = 0; i < 4; ++i) {
-      const auto now = Obj("PropsPanel/Props").Child(i).GetTransform().localPosition();
+      const auto now = Obj("PropsPanel/Props").Child(i).GetTransform().LocalPosition();
       EXPECT_NEAR(now.y, before[static_cast<std::size_t>(i)].y, 1e-4) << i;
     }
   }
@@ -377,11 +377,11 @@ TEST_F(DressupManagerTest, APropThatCannotBeDraggedStaysAndSaysSoWhenTapped) {
   ASSERT_TRUE(Open(1));
   EXPECT_FALSE(Record("13").isDragable);
   EXPECT_TRUE(Record("12").isDragable);
-  const auto start = Obj("13").GetTransform().position();
+  const auto start = Obj("13").GetTransform().Position();
   ASSERT_TRUE(Put(13));
   EXPECT_EQ(SpriteOf("Model/Shoes"), "dress_none");
   EXPECT_EQ(Obj("13").Parent(), Obj("PropsPanel/Props"));
-  EXPECT_NEAR(Obj("13").GetTransform().position().x, start.x, 1e-4);
+  EXPECT_NEAR(Obj("13").GetTransform().Position().x, start.x, 1e-4);
   ASSERT_TRUE(Play("tap 13\n"));
   EXPECT_TRUE(Logged("On click 13"));
   ASSERT_TRUE(Play("tap 12\n"));

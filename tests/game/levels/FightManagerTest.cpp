@@ -36,17 +36,17 @@ TEST_F(FightManagerTest, AHitCountsFreezesTheCharacterThrowsThePillowAndBurstsFe
   EXPECT_TRUE(pillow.ActiveSelf());
 
   ASSERT_TRUE(Wait(0.25));  // half way: the pillow shrinks as it flies off
-  EXPECT_LT(pillow.GetTransform().localScale().x, 0.9f);
+  EXPECT_LT(pillow.GetTransform().LocalScale().x, 0.9f);
   EXPECT_NEAR(Anim(2).Time(), frozenAt, 1e-9);
 
   ASSERT_TRUE(Wait(0.3));  // landed
   EXPECT_FALSE(pillow.ActiveSelf());
-  EXPECT_EQ(pillow.GetTransform().localScale(), (Vec3{1, 1, 1}));
+  EXPECT_EQ(pillow.GetTransform().LocalScale(), (Vec3{1, 1, 1}));
   auto& feathers = *fm.charPillowParticls[2];
   EXPECT_GT(feathers.ParticleCount(), 50);
   // Where the tap target was when the pillow landed (it wobbles with the laugh since).
-  EXPECT_NEAR(feathers.Object().GetTransform().position().x, Btn(2).GetTransform().position().x, 0.1);
-  EXPECT_NEAR(feathers.Object().GetTransform().position().y, Btn(2).GetTransform().position().y, 0.1);
+  EXPECT_NEAR(feathers.Object().GetTransform().Position().x, Btn(2).GetTransform().Position().x, 0.1);
+  EXPECT_NEAR(feathers.Object().GetTransform().Position().y, Btn(2).GetTransform().Position().y, 0.1);
   EXPECT_NEAR(BarScale(), 0.1f, 1e-4);
 
   ASSERT_TRUE(Wait(1.05));  // a second after landing the character moves on
@@ -122,8 +122,8 @@ TEST_F(FightManagerTest, AHitBeforeTheThrowCancelsItAndTheNextPopUpThrowsAgain) 
   EXPECT_TRUE(sprite == "fight_pillow_0" || sprite == "fight_pillow_1") << sprite;
   ASSERT_TRUE(Wait(0.5));  // landed on the player and went back to rest, hidden
   EXPECT_FALSE(thrown.ActiveSelf());
-  EXPECT_EQ(thrown.GetTransform().localScale(), (Vec3{0, 0, 0}));
-  EXPECT_EQ(thrown.GetTransform().position(), fm.charPillowPos[1].GetTransform().position());
+  EXPECT_EQ(thrown.GetTransform().LocalScale(), (Vec3{0, 0, 0}));
+  EXPECT_EQ(thrown.GetTransform().Position(), fm.charPillowPos[1].GetTransform().Position());
 }
 
 TEST_F(FightManagerTest, TheTimerPopsUpOneCharacterThatIsDownAndNobodyWhenItPicksOneThatIsUp) {
@@ -208,7 +208,7 @@ TEST_F(FightManagerTest, EveryPlayerPillowCarriesTheWholeDesignAtItsPlaces) {
       SceneObject prop = fm.parentObj[i].Child(j);
       EXPECT_EQ(SpriteOf(prop), stickers[j]);
       EXPECT_TRUE(prop.ActiveSelf());
-      EXPECT_EQ(prop.GetTransform().localPosition(), places[j]) << i << " " << j;
+      EXPECT_EQ(prop.GetTransform().LocalPosition(), places[j]) << i << " " << j;
     }
   }
   // The template itself stays hidden.

@@ -119,7 +119,7 @@ TEST_F(MoneyManagerTest, AMissedDropGoesBackToWhereThePieceWasLaidOutNotToWhereT
   ASSERT_GT(Vec3::Distance(caught, home), 0.5f);
   ASSERT_TRUE(Play(DragBy(4, {-2, 1, 0}) + "wait 0.4\n"));
   EXPECT_LT(Vec3::Distance(Pos(Piece(4)), home), 1e-4f);
-  EXPECT_EQ(Obj(Piece(4)).GetComponent<ObjManager>()->myStartPos, Obj(Piece(4)).GetTransform().localPosition());
+  EXPECT_EQ(Obj(Piece(4)).GetComponent<ObjManager>()->myStartPos, Obj(Piece(4)).GetTransform().LocalPosition());
   EXPECT_EQ(Money().coinCount, 5);
 }
 

@@ -67,7 +67,7 @@ TEST_P(DecorDropDistanceTest, OnlyADropCloserThanSixUnitsLeavesACopy) {
     auto copy = Obj("Design0");
     EXPECT_EQ(copy.Parent(), Obj("Pillow/Design"));
     EXPECT_EQ(SpriteOf("Design0"), "dec_sticker_3");
-    EXPECT_EQ(Get<platform::RectTransform>("Design0").sizeDelta(), platform::Vec2(120, 120)) << "shown 20 % larger";
+    EXPECT_EQ(Get<platform::RectTransform>("Design0").SizeDelta(), platform::Vec2(120, 120)) << "shown 20 % larger";
     EXPECT_NEAR((Pos("Design0") - Pos("Pillow")).x, GetParam().distance, 0.05f);
     EXPECT_LT((Pos("Sparkle") - Pos("Design0")).Length(), 1e-3f);
   }
@@ -111,7 +111,7 @@ TEST_F(PillowDecorTest, DoneAfterThreePropsRecordsTheDesignAndBringsUpTheCamera)
     const std::string name = "Design" + std::to_string(i);
     ASSERT_TRUE(Exists(name)) << name;
     EXPECT_EQ(CommonManager::objSprs[static_cast<std::size_t>(i)].Name(), sprites[i]);
-    Vec3 local = Obj(name).GetTransform().localPosition();
+    Vec3 local = Obj(name).GetTransform().LocalPosition();
     EXPECT_LT((CommonManager::objPos[static_cast<std::size_t>(i)] - local).Length(), 1e-3f) << name;
   }
   EXPECT_FALSE(Exists("Design3"));

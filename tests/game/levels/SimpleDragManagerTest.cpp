@@ -138,10 +138,10 @@ TEST_F(SimpleDragManagerTest, StuffingSwellsThePillowAfterEveryThirdPieceAndComp
     EXPECT_EQ(Fill().cCount, dropped / 3);
     EXPECT_EQ(Fill().count, dropped % 3);
     if (dropped < 3) {
-      EXPECT_EQ(Get<platform::RectTransform>("Filling").sizeDelta(), platform::Vec2(0, 0)) << "nothing shows yet";
+      EXPECT_EQ(Get<platform::RectTransform>("Filling").SizeDelta(), platform::Vec2(0, 0)) << "nothing shows yet";
     } else {
       EXPECT_EQ(SpriteOf("Filling"), stages[(dropped / 3) - 1]) << dropped;
-      EXPECT_EQ(Get<platform::RectTransform>("Filling").sizeDelta(), platform::Vec2(460, 460));
+      EXPECT_EQ(Get<platform::RectTransform>("Filling").SizeDelta(), platform::Vec2(460, 460));
     }
     EXPECT_EQ(completions, dropped == 9 ? 1 : 0) << dropped;
   }

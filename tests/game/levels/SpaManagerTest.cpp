@@ -66,7 +66,7 @@ TEST_F(SpaManagerTest, AHeldToolLiftsAndTheEyesCloseUntilItIsLetGo) {
   ASSERT_TRUE(Hold(0, "FacePoint", 20));
   EXPECT_TRUE(Active("ShowerHead")) << "the big shower head is carried";
   EXPECT_FLOAT_EQ(Alpha(Slot(0)), 0.0f);
-  EXPECT_GT(Obj("ShowerHead/Look").GetTransform().localScale().x, 1.1f);
+  EXPECT_GT(Obj("ShowerHead/Look").GetTransform().LocalScale().x, 1.1f);
   EXPECT_GT(Get<platform::ParticleSystem>("ShowerHead/Water").ParticleCount(), 0);
   EXPECT_EQ(EyeState(), "EyeClose");
   EXPECT_TRUE(tempVar::isErase);
@@ -81,10 +81,10 @@ TEST_F(SpaManagerTest, AHeldToolLiftsAndTheEyesCloseUntilItIsLetGo) {
   EXPECT_FALSE(Active("Cream"));
   ASSERT_TRUE(Hold(4, "FacePoint", 20));
   EXPECT_TRUE(Active("Cream"));
-  EXPECT_GT(Obj("PageA/4/Look").GetTransform().localScale().x, 1.1f);
+  EXPECT_GT(Obj("PageA/4/Look").GetTransform().LocalScale().x, 1.1f);
   ASSERT_TRUE(Release() && Play("frames 2\n"));
   EXPECT_FALSE(Active("Cream"));
-  EXPECT_FLOAT_EQ(Obj("PageA/4/Look").GetTransform().localScale().x, 1.0f);
+  EXPECT_FLOAT_EQ(Obj("PageA/4/Look").GetTransform().LocalScale().x, 1.0f);
 }
 
 TEST_F(SpaManagerTest, AToolOutOfReachFollowsTheFingerAndDoesNothing) {
@@ -93,7 +93,7 @@ TEST_F(SpaManagerTest, AToolOutOfReachFollowsTheFingerAndDoesNothing) {
   ASSERT_TRUE(Play("drag " + Tool(0) + " by 0,-4.2 steps 20\n"));
   EXPECT_FLOAT_EQ(Spa().scaleVal, 0.0f);
   EXPECT_FLOAT_EQ(Alpha("Mud"), 1.0f);
-  EXPECT_NEAR(platform::Vec3::Distance(Obj("ShowerHead").GetTransform().position(), Spa().Pos), 0, 1e-4)
+  EXPECT_NEAR(platform::Vec3::Distance(Obj("ShowerHead").GetTransform().Position(), Spa().Pos), 0, 1e-4)
       << "the shower head goes back where it started";
   EXPECT_FALSE(Active("ShowerHead"));
 }
@@ -271,7 +271,7 @@ TEST_F(SpaManagerTest, TheEyebrowSnipSoundsOncePerDragAndPulledHairsStopAtNothin
 TEST_F(SpaManagerTest, CucumbersFillTheFreeSlotsAndTheCountdownEndsOnItsCall237) {
   ASSERT_TRUE(Start() && PlayTo(9));
   ASSERT_TRUE(Active("Arrow8"));
-  const platform::Vec3 rest = Obj("Slice").GetTransform().position();
+  const platform::Vec3 rest = Obj("Slice").GetTransform().Position();
 
   // Far from the eyes: the slice comes back to the plate.
   ASSERT_TRUE(Play("drag Plate by 1,5 steps 3\n"));
@@ -279,7 +279,7 @@ TEST_F(SpaManagerTest, CucumbersFillTheFreeSlotsAndTheCountdownEndsOnItsCall237)
   EXPECT_EQ(Spa().cCount, 0);
   EXPECT_EQ(SpriteOf("Plate"), "spa_plate_0");
   EXPECT_FALSE(Active("Cucumber0"));
-  EXPECT_NEAR(platform::Vec3::Distance(Obj("Slice").GetTransform().position(), rest), 0, 1e-4);
+  EXPECT_NEAR(platform::Vec3::Distance(Obj("Slice").GetTransform().Position(), rest), 0, 1e-4);
 
   // Dropped on the right eye, the first slice still takes the first free slot, which is
   // within reach; the second can only go to the other one.

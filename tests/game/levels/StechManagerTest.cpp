@@ -27,8 +27,8 @@ TEST_P(StechManagerTest, AChoiceIsStoredAndDressesEveryClothOfTheTable) {
   // Pattern n takes strips 4n .. 4n+3, one per side.
   for (int side = 0; side < 4; ++side)
     EXPECT_EQ(SpriteOf("Strip" + std::to_string(side)), "sew_strip_" + p + "_" + std::to_string(side));
-  EXPECT_EQ(Get<platform::RectTransform>("Cloth").sizeDelta(), platform::Vec2(520, 520));
-  EXPECT_EQ(Get<platform::RectTransform>("Strip1").sizeDelta(), platform::Vec2(520, 40));
+  EXPECT_EQ(Get<platform::RectTransform>("Cloth").SizeDelta(), platform::Vec2(520, 520));
+  EXPECT_EQ(Get<platform::RectTransform>("Strip1").SizeDelta(), platform::Vec2(520, 40));
 }
 
 INSTANTIATE_TEST_SUITE_P(Patterns, StechManagerTest, ::testing::Values(0, 1, 2, 3));

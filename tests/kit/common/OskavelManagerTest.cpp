@@ -110,7 +110,7 @@ TEST_F(OskavelManagerTest, UntilARealScreenRegistersThePlaceholderAsksForAnAdRep
   EXPECT_EQ(KitJournal(), Strings{"LogScreen Home"});
   engine->Step();
   EXPECT_EQ(platform::SceneManager::GetActiveScene().name, "Home");
-  EXPECT_EQ(platform::SceneManager::sceneCount(), 1);
+  EXPECT_EQ(platform::SceneManager::SceneCount(), 1);
   OskavelManager::Advertisement()->AdHandler()->OnInterstitialAdShowFailed().Unsubscribe(onShowFailed);
 }
 

@@ -56,7 +56,7 @@ TEST_F(LoadingScreenHandlerTest, WithThePlaceholderALoadWithScreenAndAdAsksForAn
   EXPECT_TRUE(adHandler->onFailed);
   engine->Step();
   EXPECT_EQ(SceneManager::GetActiveScene().name, "Home");
-  EXPECT_EQ(SceneManager::sceneCount(), 1);
+  EXPECT_EQ(SceneManager::SceneCount(), 1);
   EXPECT_FALSE(platform::SceneObject::Find("BootObject"));
   EXPECT_FALSE(platform::SceneObject::Find("ExtraObject"));
 }

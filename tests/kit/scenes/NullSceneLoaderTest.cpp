@@ -27,7 +27,7 @@ TEST(NullSceneLoaderTest, ReportsItsOwnNameAndLoadsNothing) {
   auto second = loader.LoadSceneAsync(0, LoadMode::Single);
   engine->RunFrames(3);
   EXPECT_EQ(platform::SceneManager::GetActiveScene().name, "Home");
-  EXPECT_EQ(platform::SceneManager::sceneCount(), 1);
+  EXPECT_EQ(platform::SceneManager::SceneCount(), 1);
 
   // Bound to no load, and finished, so that nobody waits on them for ever.
   ASSERT_TRUE(first && second);

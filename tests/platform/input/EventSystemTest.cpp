@@ -132,8 +132,8 @@ TEST_F(EventSystemTest, ScreenPointsBecomeWorldPointsOnTheCanvasPlane) {
   EXPECT_NEAR(w.y, 2.0f, 1e-4);
   EXPECT_NEAR(w.z, 90.0f, 1e-4);
   SceneObject a = SceneObject::Find("A");
-  EXPECT_NEAR(a.GetTransform().position().x, -300.0f / 72.0f, 1e-4);
-  EXPECT_NEAR(a.GetTransform().position().z, 90.0f, 1e-4);
+  EXPECT_NEAR(a.GetTransform().Position().x, -300.0f / 72.0f, 1e-4);
+  EXPECT_NEAR(a.GetTransform().Position().z, 90.0f, 1e-4);
 }
 
 TEST_F(EventSystemTest, TheBackKeyWentDownOnlyInItsFrame) {

@@ -70,7 +70,7 @@ class AnimatorTest : public ::testing::Test {
       if (e.find(":Add") != std::string::npos || e.find(":Ping") != std::string::npos) out.push_back(e);
     return out;
   }
-  float LidX() const { return lid.GetTransform().localPosition().x; }
+  float LidX() const { return lid.GetTransform().LocalPosition().x; }
 
   testing_support::TestEngine engine;
   SceneObject box, lid;
@@ -84,7 +84,7 @@ TEST_F(AnimatorTest, DefaultStatePlaysOnEnableAndMovesAChildInGameTime) {
   EXPECT_EQ(LidX(), 0);
   engine->RunFrames(30);
   EXPECT_NEAR(LidX(), 5, 1e-4);
-  EXPECT_EQ(lid.GetTransform().localPosition().z, 3);  // an [x, y] track leaves z alone
+  EXPECT_EQ(lid.GetTransform().LocalPosition().z, 3);  // an [x, y] track leaves z alone
   EXPECT_NEAR(a->NormalizedTime(), 0.5f, 1e-5);
   EXPECT_TRUE(a->IsPlaying());
   engine->RunFrames(40);
@@ -150,7 +150,7 @@ TEST_F(AnimatorTest, AnEventThatDisablesTheAnimatorFreezesItAtTheEventsTime) {
   engine->Step();
   engine->Step(0.8);
   EXPECT_FALSE(a->IsEnabled());
-  EXPECT_EQ(box.GetTransform().localScale().x, 0.5f);
+  EXPECT_EQ(box.GetTransform().LocalScale().x, 0.5f);
   EXPECT_TRUE(Calls().empty());
   a->SetEnabled(true);
   engine->Step(0.45);
@@ -232,8 +232,8 @@ TEST_F(AnimatorTest, TracksDriveScaleRotationAlphaSpriteAndActive) {
   AddAnimator(box, {State("All", "all")});
   engine->Step();
   engine->Step(0.25);
-  EXPECT_EQ(box.GetTransform().localScale(), Vec3(1.25f, 1.5f, 1));
-  EXPECT_EQ(box.GetTransform().localEulerAngles(), Vec3(0, 0, 45));
+  EXPECT_EQ(box.GetTransform().LocalScale(), Vec3(1.25f, 1.5f, 1));
+  EXPECT_EQ(box.GetTransform().LocalEulerAngles(), Vec3(0, 0, 45));
   EXPECT_FLOAT_EQ(cg->alpha, 0.75f);
   EXPECT_FLOAT_EQ(image->color.a, 0.25f);
   EXPECT_EQ(image->sprite.Name(), "eye_open");

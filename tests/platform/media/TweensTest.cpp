@@ -32,8 +32,8 @@ class TweensTest : public ::testing::Test {
     o.GetTransform().SetPosition(at);
     return o;
   }
-  static Vec3 Pos(const SceneObject& o) { return o.GetTransform().position(); }
-  static Vec3 Scale(const SceneObject& o) { return o.GetTransform().localScale(); }
+  static Vec3 Pos(const SceneObject& o) { return o.GetTransform().Position(); }
+  static Vec3 Scale(const SceneObject& o) { return o.GetTransform().LocalScale(); }
   static int Count(const std::string& entry) {
     return static_cast<int>(std::count(Probe::Journal().begin(), Probe::Journal().end(), entry));
   }
@@ -76,16 +76,16 @@ TEST_F(TweensTest, MoveDrivesTheWorldPositionOfAChild) {
   engine->RunFrames(30);
   EXPECT_NEAR(Pos(child).x, 9, 1e-5);
   EXPECT_NEAR(Pos(child).y, 4, 1e-5);
-  EXPECT_NEAR(child.GetTransform().localPosition().x, 2, 1e-5);
+  EXPECT_NEAR(child.GetTransform().LocalPosition().x, 2, 1e-5);
 }
 
 TEST_F(TweensTest, RotateDefaultsToEaseOutExponentialAndEndsOnTheAngles) {
   SceneObject o = Make("Gear");
   Tweens::RotateTo(o, {0, 0, 90}, 1.0f);
   engine->RunFrames(6);  // t = 0.1: 1 - 2^-1 of the way
-  EXPECT_NEAR(o.GetTransform().eulerAngles().z, 45.0f, 1e-3);
+  EXPECT_NEAR(o.GetTransform().EulerAngles().z, 45.0f, 1e-3);
   engine->RunFrames(54);
-  EXPECT_EQ(o.GetTransform().eulerAngles(), Vec3(0, 0, 90));
+  EXPECT_EQ(o.GetTransform().EulerAngles(), Vec3(0, 0, 90));
 }
 
 TEST_F(TweensTest, ATweenTakesItsStartWhenItFirstMovesOnTheNextFrame) {

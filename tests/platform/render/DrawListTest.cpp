@@ -52,7 +52,7 @@ TEST_P(DrawListChainTest, CornersAndDepthAreWhereTheTransformsPutThem) {
     EXPECT_NEAR(items[0].corners[i].y, want.y, 1e-4f) << "corner " << i;
     EXPECT_NEAR(items[0].corners[i].z, want.z, 1e-4f) << "corner " << i;
   }
-  EXPECT_NEAR(items[0].depth, t.position().z + 10, 1e-4f);
+  EXPECT_NEAR(items[0].depth, t.Position().z + 10, 1e-4f);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -40,8 +40,8 @@ TEST_F(SceneLoadingTest, SceneFileSetsTransformsFieldsReferencesAndBindings) {
   SceneObject a = SceneObject::Find("A");
   SceneObject b = SceneObject::Find("B");
   auto* pa = a.GetComponent<Probe>();
-  EXPECT_EQ(a.GetTransform().localPosition(), (platform::Vec3{1, 2, 0}));
-  EXPECT_EQ(a.GetTransform().localScale(), (platform::Vec3{2, 2, 1}));
+  EXPECT_EQ(a.GetTransform().LocalPosition(), (platform::Vec3{1, 2, 0}));
+  EXPECT_EQ(a.GetTransform().LocalScale(), (platform::Vec3{2, 2, 1}));
   EXPECT_EQ(pa->count, 3);
   EXPECT_FLOAT_EQ(pa->speed, 1.5f);
   EXPECT_TRUE(pa->flag);
@@ -62,7 +62,7 @@ TEST_F(SceneLoadingTest, SceneFileSetsTransformsFieldsReferencesAndBindings) {
   auto active = SceneManager::GetActiveScene();
   EXPECT_EQ(active.name, "First");
   EXPECT_EQ(active.buildIndex, 0);
-  EXPECT_EQ(SceneManager::sceneCount(), 1);
+  EXPECT_EQ(SceneManager::SceneCount(), 1);
 }
 
 TEST_F(SceneLoadingTest, LoadReplacesTheSceneAtTheEndOfTheFrameAndPersistentObjectsSurvive) {
@@ -90,7 +90,7 @@ TEST_F(SceneLoadingTest, LoadByIndexAndAdditive) {
   ASSERT_TRUE(engine->Scenes().LoadNow("First"));
   SceneManager::LoadScene(1, platform::LoadSceneMode::Additive);
   engine->Step();
-  EXPECT_EQ(SceneManager::sceneCount(), 2);
+  EXPECT_EQ(SceneManager::SceneCount(), 2);
   EXPECT_TRUE(SceneObject::Find("A"));
   EXPECT_TRUE(SceneObject::Find("S"));
   EXPECT_EQ(SceneManager::GetActiveScene().name, "First");
@@ -320,7 +320,7 @@ TEST_F(SceneLoadingTest, CloneCopiesComponentsFieldsAndChildrenAndRemapsInnerRef
   EXPECT_EQ(pc->buddy.Get(), copyB.GetComponent<Probe>());
   EXPECT_EQ(copyB.GetComponent<Probe>()->target, keeper);  // outside: the same object
   EXPECT_EQ(pc->onPoke.bindings[0].target, copyB);
-  EXPECT_NEAR(copy.GetTransform().position().x, a.GetTransform().position().x, 1e-5);
+  EXPECT_NEAR(copy.GetTransform().Position().x, a.GetTransform().Position().x, 1e-5);
   engine->Step();
   EXPECT_EQ(Probe::Journal().back(), "b:Start");
 }

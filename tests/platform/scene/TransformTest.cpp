@@ -37,11 +37,11 @@ TEST_P(TransformTest, ChildWorldPositionFollowsParentAndSettingItLandsExactly) {
   SceneObject child = SceneObject::Create("child", parent);
   auto& ct = child.GetTransform();
   ct.SetLocalPosition(c.childLocal);
-  ExpectNear(ct.position(), c.expectedWorld);
+  ExpectNear(ct.Position(), c.expectedWorld);
 
   Vec3 target{3.25f, -1.5f, 0.5f};
   ct.SetPosition(target);
-  ExpectNear(ct.position(), target);
+  ExpectNear(ct.Position(), target);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -61,25 +61,25 @@ TEST(TransformRules, WorldRotationAndScaleComposeAndReparentingKeepsTheWorldPose
   a.GetTransform().SetLocalPosition({5, 0, 0});
   SceneObject b = SceneObject::Create("b", a);
   b.GetTransform().SetLocalEulerAngles({0, 0, 45});
-  EXPECT_NEAR(b.GetTransform().eulerAngles().z, 75, 1e-3);
-  ExpectNear(b.GetTransform().lossyScale(), {2, 2, 1});
+  EXPECT_NEAR(b.GetTransform().EulerAngles().z, 75, 1e-3);
+  ExpectNear(b.GetTransform().LossyScale(), {2, 2, 1});
 
   SceneObject free = SceneObject::Create("free");
   free.GetTransform().SetPosition({1, 2, 0});
   free.SetParent(a);
-  ExpectNear(free.GetTransform().position(), {1, 2, 0});
-  ExpectNear(free.GetTransform().lossyScale(), {1, 1, 1});
+  ExpectNear(free.GetTransform().Position(), {1, 2, 0});
+  ExpectNear(free.GetTransform().LossyScale(), {1, 1, 1});
   free.SetParent(b, false);
-  ExpectNear(free.GetTransform().localScale(), {0.5f, 0.5f, 1});  // local values kept
+  ExpectNear(free.GetTransform().LocalScale(), {0.5f, 0.5f, 1});  // local values kept
 }
 
 TEST(TransformRules, RotateAboutZStaysExactAndWraps) {
   testing_support::TestEngine engine;
   auto& t = SceneObject::Create("gear").GetTransform();
   for (int i = 0; i < 72; ++i) t.Rotate({0, 0, -5});
-  EXPECT_FLOAT_EQ(t.localEulerAngles().z, 0.0f);
+  EXPECT_FLOAT_EQ(t.LocalEulerAngles().z, 0.0f);
   t.Rotate({0, 0, -5});
-  EXPECT_FLOAT_EQ(t.localEulerAngles().z, 355.0f);
+  EXPECT_FLOAT_EQ(t.LocalEulerAngles().z, 355.0f);
 }
 
 TEST(TransformRules, EulerRoundTripThroughQuaternions) {

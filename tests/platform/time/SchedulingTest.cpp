@@ -154,10 +154,10 @@ TEST_F(SchedulingTest, SequenceEndsWithItsOwnerAndWhenTheObjectIsDeactivated) {
 TEST_F(SchedulingTest, GameTimeStandsStillWithTimeScaleZeroWhileRealTimeGoesOn) {
   probe->Invoke("Ping", 0.1f);
   platform::Time::SetTimeScale(0);
-  double real = platform::Time::realtimeSinceStartup();
+  double real = platform::Time::RealtimeSinceStartup();
   engine->RunSeconds(1);
   EXPECT_EQ(Count("p:Ping"), 0);
-  EXPECT_NEAR(platform::Time::realtimeSinceStartup() - real, 1.0, 1e-6);
+  EXPECT_NEAR(platform::Time::RealtimeSinceStartup() - real, 1.0, 1e-6);
   platform::Time::SetTimeScale(1);
   engine->RunSeconds(0.2);
   EXPECT_EQ(Count("p:Ping"), 1);

@@ -52,7 +52,7 @@ class ScrollRectTest : public ::testing::TestWithParam<bool> {
     es.Queue({RawPointer::Phase::Up, 640, 360 - dy, true, 1});
     engine->Step();
   }
-  float Y() const { return content->anchoredPosition().y; }
+  float Y() const { return content->AnchoredPosition().y; }
   testing_support::TestEngine engine;
   platform::ScrollRect* view = nullptr;
   platform::RectTransform* content = nullptr;
@@ -80,8 +80,8 @@ TEST_P(ScrollRectTest, NormalizedPositionsAndTheScrollBarAgree) {
     SCOPED_TRACE(c.v);
     view->SetVerticalNormalizedPosition(c.v);
     EXPECT_NEAR(Y(), edge ? c.yEdge : c.yCentred, 1e-3);
-    EXPECT_NEAR(view->verticalNormalizedPosition(), c.v, 1e-4);
-    EXPECT_NEAR(bar->value(), c.v, 1e-4);
+    EXPECT_NEAR(view->VerticalNormalizedPosition(), c.v, 1e-4);
+    EXPECT_NEAR(bar->Value(), c.v, 1e-4);
   }
 }
 

@@ -72,7 +72,7 @@ TEST_F(WidgetsTest, ToggleFlipsShowsItsGraphicAndPassesItsValue) {
   EXPECT_FALSE(tick.ActiveSelf());  // off at start: the graphic hides
   Tap(0, 0);
   auto* t = SceneObject::Find("Switch").GetComponent<platform::Toggle>();
-  EXPECT_TRUE(t->isOn());
+  EXPECT_TRUE(t->IsOn());
   EXPECT_TRUE(tick.ActiveSelf());
   EXPECT_EQ(log->label, "changed");
   EXPECT_EQ(log->count, 1);  // the dynamic binding got true, as 1
@@ -83,14 +83,14 @@ TEST_F(WidgetsTest, ToggleFlipsShowsItsGraphicAndPassesItsValue) {
 TEST_F(WidgetsTest, ScrollbarFollowsTheFingerAndPlacesItsHandle) {
   auto* bar = SceneObject::Find("Bar").GetComponent<platform::Scrollbar>();
   Send(RawPointer::Phase::Down, 0, -250);
-  EXPECT_NEAR(bar->value(), 0.5f, 1e-3);
+  EXPECT_NEAR(bar->Value(), 0.5f, 1e-3);
   EXPECT_EQ(log->label, "scrolled");
   platform::EventSystem::Of(*engine).QueueBeginDrag();
   Send(RawPointer::Phase::Move, 400, -250);  // past the right end
-  EXPECT_FLOAT_EQ(bar->value(), 1.0f);
+  EXPECT_FLOAT_EQ(bar->Value(), 1.0f);
   Send(RawPointer::Phase::Up, 400, -250);
   auto* knob = SceneObject::Find("Knob").GetComponent<platform::RectTransform>();
-  EXPECT_NEAR(knob->anchoredPosition().x, 240.0f, 1e-3);  // 600 wide, handle 120: ends at +240
+  EXPECT_NEAR(knob->AnchoredPosition().x, 240.0f, 1e-3);  // 600 wide, handle 120: ends at +240
 }
 
 TEST_F(WidgetsTest, CrossFadeRunsInRealTimeWhileGameTimeStandsStill) {
