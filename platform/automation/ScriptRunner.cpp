@@ -18,6 +18,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Screen.h"
+#include "platform/render/ScreenshotWriter.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/SceneDirector.h"
 #include "platform/scene/Transform.h"
@@ -70,6 +71,8 @@ struct ScriptRunner::Cursor {
 ScriptRunner::ScriptRunner(Engine& engine, Renderer* renderer) : engine_(engine), renderer_(renderer) {
   logMark_ = Log::Mark();
 }
+
+ScriptRunner::~ScriptRunner() = default;
 
 SceneObject ScriptRunner::FindAny(const std::string& nameOrPath) {
   SceneObject o = engine_.GetWorld().Find(nameOrPath);
@@ -624,13 +627,25 @@ void ScriptRunner::Execute(const std::string& raw) {
     renderer_->Draw();
     std::string error;
     std::string file = unquote(words[1]);
-    if (!renderer_->Screenshot(file, &error)) throw ScriptError("cannot write " + file + ": " + error);
+    // Written while the script goes on; every file is complete when the script ends.
+    if (!shots_) shots_ = std::make_unique<ScreenshotWriter>();
+    if (!renderer_->Screenshot(file, *shots_, &error)) throw ScriptError("cannot write " + file + ": " + error);
   } else {
     throw ScriptError("unknown command '" + cmd + "'");
   }
 }
 
 int ScriptRunner::RunText(const std::string& text, const std::string& name, std::string* failure) {
+  const int result = RunLines(text, name, failure);
+  std::string error;
+  if (shots_ && !shots_->Finish(&error)) {
+    if (result == 0 && failure) *failure = name + ": a screenshot cannot be written: " + error;
+    return 1;
+  }
+  return result;
+}
+
+int ScriptRunner::RunLines(const std::string& text, const std::string& name, std::string* failure) {
   std::istringstream in(text);
   std::string line;
   int number = 0;

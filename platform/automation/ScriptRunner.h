@@ -14,12 +14,14 @@ namespace platform {
 class Engine;
 class Component;
 class Renderer;
+class ScreenshotWriter;
 
 // Plays a scene from a script, one command a line (see docs/automation.md). Every
 // pointer command goes through the same event system as real touches.
 class ScriptRunner {
  public:
   ScriptRunner(Engine& engine, Renderer* renderer);
+  ~ScriptRunner();  // waits for the screenshots still being written
 
   // Runs a whole script. Returns 0 when every expectation held, else 1 with `failure`
   // set to "<file>:<line>: <command>: <what was found>".
@@ -58,6 +60,7 @@ class ScriptRunner {
   // false when the words are none of them.
   bool ExecuteRecorded(const std::vector<std::string>& words);
   struct FrameLimitReached {};
+  int RunLines(const std::string& text, const std::string& name, std::string* failure);
 
   Engine& engine_;
   Renderer* renderer_;
@@ -68,6 +71,7 @@ class ScriptRunner {
   long long frameLimit_ = -1;
   bool cutShort_ = false;
   std::function<void(const std::string&)> lineObserver_;
+  std::unique_ptr<ScreenshotWriter> shots_;
 };
 
 }  // namespace platform

@@ -17,8 +17,10 @@
 #include "platform/scene/World.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/PictureDecoder.h"
+#include "platform/render/PictureHints.h"
 #include "platform/render/PixelPicture.h"
 #include "platform/render/PngWriter.h"
+#include "platform/render/ScreenshotWriter.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/Transform.h"
 #include "platform/services/ads/BannerOverlap.h"
@@ -67,7 +69,8 @@ std::unique_ptr<Renderer> Renderer::Create(Engine& engine, const Options& option
   SDL_SetRenderDrawBlendMode(r->renderer_, SDL_BLENDMODE_BLEND);
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   r->ChooseArtDensity();
-  r->decoder_ = std::make_unique<PictureDecoder>();
+  r->decoder_ = &PictureDecoder::Of(engine);
+  r->decoder_->SetDensity(r->artDensity_);
   engine.Scenes().SetParsedListener([raw = r.get()](const Json& scene) { raw->PrefetchScene(scene); });
   Renderer* raw = r.get();
   r->hook_ = engine.AddHook(FramePhase::Render, [raw] {
@@ -87,7 +90,8 @@ Renderer::Renderer(Engine& engine, const Options& options) : engine_(engine), op
 Renderer::~Renderer() {
   for (auto& l : closeListeners_) l();
   engine_.Scenes().SetParsedListener(nullptr);
-  decoder_.reset();
+  // The decoder is the engine's and stays; what it holds for this renderer goes.
+  decoder_->DropUntaken();
   engine_.RemoveHook(hook_);
   for (auto& [k, t] : pictures_)
     if (t.texture) SDL_DestroyTexture(t.texture);
@@ -181,8 +185,12 @@ void Renderer::ForgetUnloadedScenes() {
 }
 
 void Renderer::ReleaseUnusedTextures() {
+  // Decodes of the new scenes' pictures that nothing drew nor read by the second frame
+  // drawn with them (the first runs before their Start) are not wanted: free them.
+  if (decodesKeptFor_ > 0 && --decodesKeptFor_ == 0) decoder_->DropUntaken();
   if (!releasePending_) return;
   releasePending_ = false;
+  decodesKeptFor_ = 1;
   for (auto it = textures_.begin(); it != textures_.end();) {
     SpriteTexture& e = it->second;
     if (!e.scenes.empty()) {
@@ -205,19 +213,30 @@ void Renderer::PrefetchScene(const Json& scene) {
   std::vector<std::pair<std::string, std::string>> files;
   std::set<std::string> seen;
   // Any string in the file that names a sprite: fields, arrays, animation keys alike.
+  auto add = [&](const std::string& name) {
+    const Sprite sprite = engine_.Assets().FindSprite(name);
+    const SpriteAsset* a = sprite.Asset();
+    if (!a || a->file.empty()) return;
+    std::string key = a->file.string();
+    if (textures_.count(key) || !seen.insert(key).second) return;
+    files.emplace_back(std::move(key), ArtFile(a->file));
+  };
+  // Depth first in file order, so that the pictures decode roughly in drawing order;
+  // components that choose theirs at run time name them through their hints.
   std::vector<const Json*> todo{&scene};
+  std::vector<std::string> hinted;
   while (!todo.empty()) {
     const Json* j = todo.back();
     todo.pop_back();
     if (j->is_string()) {
-      const Sprite sprite = engine_.Assets().FindSprite(j->get<std::string>());
-      const SpriteAsset* a = sprite.Asset();
-      if (!a || a->file.empty()) continue;
-      std::string key = a->file.string();
-      if (textures_.count(key) || !seen.insert(key).second) continue;
-      files.emplace_back(std::move(key), ArtFile(a->file));
+      add(j->get<std::string>());
     } else if (j->is_structured()) {
-      for (const auto& child : *j) todo.push_back(&child);
+      if (j->is_object()) {
+        hinted.clear();
+        PictureHints::Collect(*j, engine_, hinted);
+        for (const auto& n : hinted) add(n);
+      }
+      for (auto child = j->rbegin(); child != j->rend(); ++child) todo.push_back(&*child);
     }
   }
   decoder_->Prefetch(files);
@@ -232,12 +251,7 @@ void Renderer::ChooseArtDensity() {
 }
 
 std::string Renderer::ArtFile(const std::filesystem::path& file) const {
-  if (artDensity_ == 1) {
-    std::filesystem::path small = file.parent_path() / "1x" / file.filename();
-    std::error_code ec;
-    if (std::filesystem::is_regular_file(small, ec)) return small.string();
-  }
-  return file.string();
+  return PictureDecoder::FileAt(file, artDensity_);
 }
 
 bool Renderer::Opaque(SDL_Surface* s) {
@@ -614,7 +628,8 @@ bool Renderer::ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& heig
   if (stale_) Draw();
   width = OutputWidth();
   height = OutputHeight();
-  rgba.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0);
+  // Every byte is read back: a buffer used before needs no clearing.
+  rgba.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
   SDL_RenderSetViewport(renderer_, nullptr);
   int rc = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ABGR8888, rgba.data(), width * 4);
   return rc == 0;
@@ -629,6 +644,16 @@ bool Renderer::Screenshot(const std::string& path, std::string* error) {
   }
   // Scripts take many screenshots: the quickest compression keeps them cheap.
   return PngWriter::Write(path, px.data(), w, h, w * 4, PngWriter::kFastest, error);
+}
+
+bool Renderer::Screenshot(const std::string& path, ScreenshotWriter& writer, std::string* error) {
+  std::vector<std::uint8_t> px = writer.Buffer();
+  int w = 0, h = 0;
+  if (!ReadPixels(px, w, h)) {
+    if (error) *error = SDL_GetError();
+    return false;
+  }
+  return writer.Write(path, std::move(px), w, h, error);
 }
 
 }  // namespace platform

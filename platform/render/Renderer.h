@@ -26,6 +26,7 @@ namespace platform {
 class Engine;
 class Camera;
 class PictureDecoder;
+class ScreenshotWriter;
 
 // Draws the frame with SDL2: a resizable window (F11 full screen), or headless with the
 // software renderer into an offscreen picture, which makes screenshots identical from
@@ -52,6 +53,9 @@ class Renderer {
   // Window events into the event system; returns false once the window was closed.
   bool PumpEvents();
   bool Screenshot(const std::string& path, std::string* error);
+  // The same, compressed and written by `writer` while the caller goes on (complete after
+  // the writer's Finish).
+  bool Screenshot(const std::string& path, ScreenshotWriter& writer, std::string* error);
   // The last drawn frame as RGBA rows, top row first.
   // (A headless renderer that skips frames draws the current one first.)
   bool ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height);
@@ -148,6 +152,7 @@ class Renderer {
   void ForgetUnloadedScenes();
   void ReleaseUnusedTextures();
   bool releasePending_ = false;
+  int decodesKeptFor_ = 0;  // drawn frames until the untaken decodes go
   std::map<std::string, SpriteTexture> textures_;
   std::set<const SDL_Texture*> opaqueTextures_;
   struct KnownAsset {
@@ -155,7 +160,7 @@ class Renderer {
     SpriteTexture* entry = nullptr;
   };
   std::vector<int> loadedScenes_;
-  std::unique_ptr<PictureDecoder> decoder_;
+  PictureDecoder* decoder_ = nullptr;  // the engine's
   std::unordered_map<const SpriteAsset*, KnownAsset> byAsset_;
   struct TextKey {
     std::string text;

@@ -5,6 +5,7 @@
 #include "platform/core/Engine.h"
 #include "platform/reflect/TypeBuilder.h"
 #include "platform/reflect/TypeRegistry.h"
+#include "platform/render/PictureHints.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -20,6 +21,29 @@ void SpriteGallery::Reflect(TypeBuilder<SpriteGallery>& t) {
       .Field("page", &SpriteGallery::page)
       .Op("ShowPage", &SpriteGallery::ShowPage)
       .Op("NextPage", &SpriteGallery::NextPage);
+  // The page shown at start, decoded ahead while the scene loads.
+  PictureHints::Register("SpriteGallery", [](const Json& c, Engine& engine) {
+    const SpriteGallery d;
+    auto field = [&](const char* name, int fallback) {
+      auto it = c.find(name);
+      return it != c.end() && it->is_number_integer() ? it->get<int>() : fallback;
+    };
+    return PageSprites(engine.Assets().SpriteNames(), field("columns", d.columns), field("rows", d.rows),
+                       field("page", d.page));
+  });
+}
+
+std::vector<std::string> SpriteGallery::PageSprites(const std::vector<std::string>& names, int columns, int rows,
+                                                    int page) {
+  std::vector<std::string> out;
+  const int per = columns * rows;
+  if (per <= 0 || page < 0) return out;
+  for (int i = 0; i < per; ++i) {
+    const std::size_t index = static_cast<std::size_t>(page) * static_cast<std::size_t>(per) + static_cast<std::size_t>(i);
+    if (index >= names.size()) break;
+    out.push_back(names[index]);
+  }
+  return out;
 }
 
 int SpriteGallery::PageCount() const {
@@ -39,11 +63,9 @@ void SpriteGallery::ShowPage(int p) {
   for (auto& c : cells_) SceneObject::Destroy(c);
   cells_.clear();
   page = p;
-  auto names = Engine::Current().Assets().SpriteNames();
-  int per = columns * rows;
-  for (int i = 0; i < per; ++i) {
-    std::size_t index = static_cast<std::size_t>(p * per + i);
-    if (index >= names.size()) break;
+  const auto names = PageSprites(Engine::Current().Assets().SpriteNames(), columns, rows, p);
+  for (int i = 0; i < static_cast<int>(names.size()); ++i) {
+    const auto index = static_cast<std::size_t>(i);
     int col = i % columns, row = i / columns;
     SceneObject cell = SceneObject::Create("cell " + names[index], Object());
     auto* rt = cell.AddComponent<RectTransform>();

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "platform/scene/Component.h"
@@ -18,6 +19,8 @@ class SpriteGallery : public Component {
   void ShowPage(int page);
   void NextPage();
   int PageCount() const;
+  // The sprite names on a page, in reading order.
+  static std::vector<std::string> PageSprites(const std::vector<std::string>& names, int columns, int rows, int page);
 
   int columns = 6;
   int rows = 3;
