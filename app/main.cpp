@@ -1,9 +1,19 @@
 #include <cstdio>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "AppOptions.h"
 #include "GameApp.h"
 
 int main(int argc, char** argv) {
+#ifdef __GLIBC__
+  // Decoded pictures are large and short-lived: given back to the system when freed
+  // (a fixed threshold; glibc's sliding one soon keeps them in the heap, where freed
+  // pictures between live ones stay resident), and two heaps for all the threads.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+  mallopt(M_ARENA_MAX, 2);
+#endif
   AppOptions options;
   std::string error;
   if (!AppOptions::Parse(argc, argv, options, error)) {

@@ -5,6 +5,9 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <cmath>
 
 #include "platform/core/Engine.h"
@@ -182,23 +185,22 @@ void Renderer::ForgetUnloadedScenes() {
   };
   for (auto& [key, e] : textures_) e.scenes.erase(std::remove_if(e.scenes.begin(), e.scenes.end(), gone), e.scenes.end());
   releasePending_ = true;
+  if (namedByLoad_) {
+    // An asynchronous load said which pictures its scene names: the gone scenes' others
+    // go before the new ones are uploaded, so that both sets are never held at once.
+    const std::set<std::string> named = std::move(*namedByLoad_);
+    namedByLoad_.reset();
+    FreeTextures([&](const std::string& key, const SpriteTexture& e) { return e.scenes.empty() && !named.count(key); });
+  }
 }
 
-void Renderer::ReleaseUnusedTextures() {
-  // Decodes of the new scenes' pictures that nothing drew nor read by the second frame
-  // drawn with them (the first runs before their Start) are not wanted: free them.
-  if (decodesKeptFor_ > 0 && --decodesKeptFor_ == 0) decoder_->DropUntaken();
-  if (!releasePending_) return;
-  releasePending_ = false;
-  decodesKeptFor_ = 1;
+void Renderer::FreeTextures(const std::function<bool(const std::string&, const SpriteTexture&)>& unwanted) {
   for (auto it = textures_.begin(); it != textures_.end();) {
     SpriteTexture& e = it->second;
-    if (!e.scenes.empty()) {
+    if (!unwanted(it->first, e)) {
       ++it;
       continue;
     }
-    // Drawn only by objects of scenes that are gone, and not by this frame: free its
-    // memory; it is loaded again if a later scene shows it.
     for (auto a = byAsset_.begin(); a != byAsset_.end();) a = a->second.entry == &e ? byAsset_.erase(a) : std::next(a);
     if (e.texture) {
       opaqueTextures_.erase(e.texture);
@@ -208,16 +210,36 @@ void Renderer::ReleaseUnusedTextures() {
   }
 }
 
+void Renderer::ReleaseUnusedTextures() {
+  // Decodes of the new scenes' pictures that nothing drew nor read by the second frame
+  // drawn with them (the first runs before their Start) are not wanted: free them.
+  if (decodesKeptFor_ > 0 && --decodesKeptFor_ == 0) {
+    decoder_->DropUntaken();
+#ifdef __GLIBC__
+    // The last scene's pictures and the new one's decodes are freed by now: hand the
+    // heap's free pages back rather than keep them resident.
+    malloc_trim(0);
+#endif
+  }
+  if (!releasePending_) return;
+  releasePending_ = false;
+  decodesKeptFor_ = 1;
+  // Drawn only by objects of scenes that are gone, and not by this frame: free its
+  // memory; it is loaded again if a later scene shows it.
+  FreeTextures([](const std::string&, const SpriteTexture& e) { return e.scenes.empty(); });
+}
+
 void Renderer::PrefetchScene(const Json& scene) {
   if (!decoder_) return;
   std::vector<std::pair<std::string, std::string>> files;
-  std::set<std::string> seen;
+  std::set<std::string> seen, named;
   // Any string in the file that names a sprite: fields, arrays, animation keys alike.
   auto add = [&](const std::string& name) {
     const Sprite sprite = engine_.Assets().FindSprite(name);
     const SpriteAsset* a = sprite.Asset();
     if (!a || a->file.empty()) return;
     std::string key = a->file.string();
+    named.insert(key);
     if (textures_.count(key) || !seen.insert(key).second) return;
     files.emplace_back(std::move(key), ArtFile(a->file));
   };
@@ -240,6 +262,7 @@ void Renderer::PrefetchScene(const Json& scene) {
     }
   }
   decoder_->Prefetch(files);
+  namedByLoad_ = std::move(named);
 }
 
 std::size_t Renderer::PrefetchPending() const { return decoder_ ? decoder_->Pending() : 0; }

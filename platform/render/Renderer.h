@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <memory>
 #include <string>
@@ -151,6 +152,10 @@ class Renderer {
   // it, frees the textures that only their objects drew and that frame did not.
   void ForgetUnloadedScenes();
   void ReleaseUnusedTextures();
+  void FreeTextures(const std::function<bool(const std::string& key, const SpriteTexture&)>& unwanted);
+  // Every picture the scene file of the asynchronous load under way names, until the
+  // scenes change.
+  std::optional<std::set<std::string>> namedByLoad_;
   bool releasePending_ = false;
   int decodesKeptFor_ = 0;  // drawn frames until the untaken decodes go
   std::map<std::string, SpriteTexture> textures_;
