@@ -211,8 +211,9 @@ void Renderer::FreeTextures(const std::function<bool(const std::string&, const S
 }
 
 void Renderer::ReleaseUnusedTextures() {
-  // Decodes of the new scenes' pictures that nothing drew nor read by the second frame
-  // drawn with them (the first runs before their Start) are not wanted: free them.
+  // Decodes of the new scenes' pictures that nothing drew nor read within half a second
+  // of frames drawn with them (pictures a scene shows a few a frame included) are not
+  // wanted: free them.
   if (decodesKeptFor_ > 0 && --decodesKeptFor_ == 0) {
     decoder_->DropUntaken();
 #ifdef __GLIBC__
@@ -223,7 +224,7 @@ void Renderer::ReleaseUnusedTextures() {
   }
   if (!releasePending_) return;
   releasePending_ = false;
-  decodesKeptFor_ = 1;
+  decodesKeptFor_ = 30;
   // Drawn only by objects of scenes that are gone, and not by this frame: free its
   // memory; it is loaded again if a later scene shows it.
   FreeTextures([](const std::string&, const SpriteTexture& e) { return e.scenes.empty(); });

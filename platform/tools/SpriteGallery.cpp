@@ -20,7 +20,8 @@ void SpriteGallery::Reflect(TypeBuilder<SpriteGallery>& t) {
       .Field("cellHeight", &SpriteGallery::cellHeight)
       .Field("page", &SpriteGallery::page)
       .Op("ShowPage", &SpriteGallery::ShowPage)
-      .Op("NextPage", &SpriteGallery::NextPage);
+      .Op("NextPage", &SpriteGallery::NextPage)
+      .ReadOnly("pageComplete", &SpriteGallery::PageComplete);
   // The page shown at start, decoded ahead while the scene loads.
   PictureHints::Register("SpriteGallery", [](const Json& c, Engine& engine) {
     const SpriteGallery d;
@@ -54,6 +55,24 @@ int SpriteGallery::PageCount() const {
 
 void SpriteGallery::Start() { ShowPage(page); }
 
+void SpriteGallery::Update() {
+  // A page is mostly full-screen backgrounds: uploaded all in one frame they would
+  // freeze it, so they come a few a frame, in reading order (the same frames every run).
+  for (int n = 0; n < kPicturesPerFrame && shown_ < cells_.size(); ++n, ++shown_) {
+    SceneObject cell = cells_[shown_];
+    if (!cell) continue;
+    SceneObject pic = SceneObject::Create("picture", cell);
+    pic.AddComponent<RectTransform>()->SetSizeDelta({cellWidth - 24, cellHeight - 56});
+    pic.GetTransform().SetLocalPosition({0, 16, 0});
+    auto* img = pic.AddComponent<Image>();
+    img->sprite = Engine::Current().Assets().FindSprite(cellSprites_[shown_]);
+    img->preserveAspect = true;
+    img->raycastTarget = false;
+  }
+}
+
+bool SpriteGallery::PageComplete() const { return opened_ && shown_ >= cells_.size(); }
+
 void SpriteGallery::NextPage() {
   int count = PageCount();
   ShowPage(count ? (page + 1) % count : 0);
@@ -62,6 +81,9 @@ void SpriteGallery::NextPage() {
 void SpriteGallery::ShowPage(int p) {
   for (auto& c : cells_) SceneObject::Destroy(c);
   cells_.clear();
+  cellSprites_.clear();
+  shown_ = 0;
+  opened_ = true;
   page = p;
   const auto names = PageSprites(Engine::Current().Assets().SpriteNames(), columns, rows, p);
   for (int i = 0; i < static_cast<int>(names.size()); ++i) {
@@ -77,14 +99,6 @@ void SpriteGallery::ShowPage(int p) {
     back->color = {1, 1, 1, 0.55f};
     back->raycastTarget = false;
 
-    SceneObject pic = SceneObject::Create("picture", cell);
-    pic.AddComponent<RectTransform>()->SetSizeDelta({cellWidth - 24, cellHeight - 56});
-    pic.GetTransform().SetLocalPosition({0, 16, 0});
-    auto* img = pic.AddComponent<Image>();
-    img->sprite = Engine::Current().Assets().FindSprite(names[index]);
-    img->preserveAspect = true;
-    img->raycastTarget = false;
-
     SceneObject label = SceneObject::Create("label", cell);
     label.AddComponent<RectTransform>()->SetSizeDelta({cellWidth - 8, 36});
     label.GetTransform().SetLocalPosition({0, -cellHeight / 2 + 22, 0});
@@ -95,6 +109,7 @@ void SpriteGallery::ShowPage(int p) {
     const float fits = (cellWidth - 12) / (0.56f * static_cast<float>(std::max<std::size_t>(names[index].size(), 1)));
     text->fontSize = std::clamp(fits, 10.0f, 18.0f);
     cells_.push_back(cell);
+    cellSprites_.push_back(names[index]);
   }
 }
 

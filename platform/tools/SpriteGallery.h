@@ -11,14 +11,19 @@ class TypeBuilder;
 
 // Lays out every sprite of the asset database, page by page, each with its asset name,
 // so that the art can be reviewed in one place (the Gallery scene). Tapping the object
-// named by `nextButton` turns the page.
+// named by `nextButton` turns the page. A page's names show at once, its pictures a few
+// a frame.
 class SpriteGallery : public Component {
  public:
   static void Reflect(TypeBuilder<SpriteGallery>& t);
+  static constexpr int kPicturesPerFrame = 2;
   void Start() override;
+  void Update() override;
   void ShowPage(int page);
   void NextPage();
   int PageCount() const;
+  // A page is laid out and every picture of it shown (they come kPicturesPerFrame a frame).
+  bool PageComplete() const;
   // The sprite names on a page, in reading order.
   static std::vector<std::string> PageSprites(const std::vector<std::string>& names, int columns, int rows, int page);
 
@@ -30,6 +35,9 @@ class SpriteGallery : public Component {
 
  private:
   std::vector<SceneObject> cells_;
+  std::vector<std::string> cellSprites_;
+  std::size_t shown_ = 0;  // cells with their picture
+  bool opened_ = false;    // a page was laid out (at Start)
 };
 
 }  // namespace platform

@@ -64,4 +64,38 @@ TEST(SpriteGalleryTest, AnAsynchronousLoadDecodesTheOpeningPageAhead) {
   }
 }
 
+// A page's names show at once and its pictures a few a frame, in reading order, until
+// the page is complete; turning the page starts again.
+TEST(SpriteGalleryTest, APagesPicturesComeAFewAFrame) {
+  platform::EngineOptions options;
+  options.builtAssets = std::filesystem::temp_directory_path() / ("no-built-assets-" + std::to_string(::getpid()));
+  testing_support::TestEngine engine(options);
+  const int count = 2 * platform::SpriteGallery::kPicturesPerFrame + 1;
+  for (int i = 0; i < count; ++i) engine->Assets().AddSprite("art_" + std::to_string(i), 16, 16);
+  engine.WriteScene("Gallery", R"({ "objects": [ { "name": "Grid", "components": [ {"type": "RectTransform"},
+      {"type": "SpriteGallery", "columns": 3, "rows": 2} ] } ] })");
+  ASSERT_TRUE(engine->Scenes().LoadNow("Gallery"));
+  auto* gallery = platform::SceneObject::Find("Grid").GetComponent<platform::SpriteGallery>();
+  ASSERT_NE(gallery, nullptr);
+  auto pictures = [] {
+    int n = 0;
+    for (int i = 0; i < 6; ++i)
+      if (platform::SceneObject::Find("Grid/cell art_" + std::to_string(i) + "/picture")) ++n;
+    return n;
+  };
+  EXPECT_FALSE(gallery->PageComplete());  // nothing laid out before it starts
+  std::vector<int> shown;
+  for (int frame = 0; frame < 4; ++frame) {
+    engine->Step();
+    shown.push_back(pictures());
+  }
+  const int k = platform::SpriteGallery::kPicturesPerFrame;
+  EXPECT_EQ(shown, (std::vector<int>{k, 2 * k, count, count}));
+  EXPECT_TRUE(gallery->PageComplete());
+  EXPECT_TRUE(platform::SceneObject::Find("cell art_0"));
+  gallery->ShowPage(0);
+  engine->Step();
+  EXPECT_FALSE(gallery->PageComplete());
+}
+
 }  // namespace
