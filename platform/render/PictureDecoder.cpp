@@ -93,10 +93,8 @@ SDL_Surface* PictureDecoder::Take(const std::string& key, bool& opaque) {
 }
 
 bool PictureDecoder::Read(const std::string& key, const std::function<void(SDL_Surface*)>& use, std::string* why) {
-  std::unique_lock<std::mutex> lock(mutex_);
-  auto it = jobs_.find(key);
-  if (it == jobs_.end()) {
-    lock.unlock();
+  // Read here and lent for the call only.
+  auto readHere = [&] {
     std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> s(IMG_Load(FileAt(key, density_).c_str()), &SDL_FreeSurface);
     if (!s) {
       if (why) *why = IMG_GetError();
@@ -104,6 +102,12 @@ bool PictureDecoder::Read(const std::string& key, const std::function<void(SDL_S
     }
     use(s.get());
     return true;
+  };
+  std::unique_lock<std::mutex> lock(mutex_);
+  auto it = jobs_.find(key);
+  if (it == jobs_.end()) {
+    lock.unlock();
+    return readHere();
   }
   if (!it->second.started) {
     // Decoded here, and kept like a worker's result for the texture that may follow.
@@ -122,12 +126,10 @@ bool PictureDecoder::Read(const std::string& key, const std::function<void(SDL_S
   }
   finished_.wait(lock, [&] { return it->second.done; });
   if (!it->second.surface) {
-    // Nothing kept: the caller that takes it next reads and reports it itself.
+    // Nothing kept: read again here for the reason (whoever takes it next reads it too).
     jobs_.erase(it);
     lock.unlock();
-    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> s(IMG_Load(FileAt(key, density_).c_str()), &SDL_FreeSurface);
-    if (why) *why = IMG_GetError();
-    return false;
+    return readHere();
   }
   // The surface is only read; the lock keeps a concurrent drop from freeing it.
   use(it->second.surface);
