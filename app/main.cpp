@@ -1,4 +1,7 @@
 #include <cstdio>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "AppOptions.h"
 #include "GameApp.h"
@@ -10,6 +13,17 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "sleepover: %s\n%s", error.c_str(), AppOptions::Usage());
     return 2;
   }
+#ifdef __GLIBC__
+  if (!options.headless) {
+    // In a window, decoded pictures are large and short-lived: given back to the system
+    // when freed (a fixed threshold; glibc's sliding one soon keeps them in the heap,
+    // where freed pictures between live ones stay resident), and two heaps for all the
+    // threads. Headless runs (scripts, tests) keep glibc's reuse: their screenshot
+    // buffers would otherwise be fresh pages every time.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    mallopt(M_ARENA_MAX, 2);
+  }
+#endif
   if (options.help) {
     std::fputs(AppOptions::Help().c_str(), stdout);
     return 0;

@@ -1,8 +1,9 @@
-// The first drawn frame of each scene after an asynchronous load (its pictures not yet
-// textures), against the next frame (textures cached). Between the load's frames the
-// loop waits a frame's time, as a game at 60 frames a second would, which is when the
-// pictures decode off the main thread. Software renderer by default; with --gl (under
-// xvfb-run) SDL's OpenGL renderer in a 1280 x 720 window.
+// The frames of each scene after an asynchronous load from an empty scene: the one in
+// which the load completes (the scene is built and drawn with pictures not yet textures),
+// the one after it (its components' Start, drawn again) and a later one (textures
+// cached). Between frames the loop waits a frame's time, as a game at 60 frames a second
+// would, which is when the pictures decode off the main thread. Software renderer by
+// default; with --gl (under xvfb-run) SDL's OpenGL renderer in a 1280 x 720 window.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -36,8 +37,12 @@ std::filesystem::path EmptyScene() {
 
 double Ms(std::chrono::steady_clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
-// cached false: the first frame after the load; true: the frame after that.
-void FirstFrame(benchmark::State& state, const std::string& scene, bool cached) {
+// Which frame is timed: the one in which the load completes (the scene is built and
+// drawn, before its components' Start), the one after it (Start, drawn again), or the
+// one after that (textures cached).
+enum class Timed { Activation, First, Cached };
+
+void FirstFrame(benchmark::State& state, const std::string& scene, Timed timed) {
   platform::Log::SetEcho(false);
   const auto empty = EmptyScene();
   for (auto _ : state) {
@@ -58,18 +63,27 @@ void FirstFrame(benchmark::State& state, const std::string& scene, bool cached) 
     engine.Scenes().LoadFile(empty.string(), "Empty");
     engine.Step();
     auto op = engine.Scenes().LoadAsync(scene, platform::LoadSceneMode::Single);
+    double activation = 0;
     for (int i = 0; i < 10 && !op->isDone; ++i) {
+      if (i > 0) std::this_thread::sleep_for(std::chrono::milliseconds(16));
+      const auto t0 = std::chrono::steady_clock::now();
       engine.Step();
       renderer->Present();
-      std::this_thread::sleep_for(std::chrono::milliseconds(16));
+      activation = Ms(std::chrono::steady_clock::now() - t0);
     }
     if (!op->isDone || !op->error.empty()) {
       state.SkipWithError(("not loaded: " + op->error).c_str());
       break;
     }
-    if (cached) {
+    if (timed == Timed::Activation) {
+      state.SetIterationTime(activation / 1000.0);
+      continue;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(16));
+    if (timed == Timed::Cached) {
       engine.Step();
       renderer->Present();
+      std::this_thread::sleep_for(std::chrono::milliseconds(16));
     }
     const auto t0 = std::chrono::steady_clock::now();
     engine.Step();
@@ -99,9 +113,10 @@ int main(int argc, char** argv) {
     platform::Engine engine(o);
     for (const auto& name : engine.Scenes().BuildList()) {
       if (!std::filesystem::exists(engine.Assets().ScenePath(name))) continue;
-      for (bool cached : {false, true})
-        benchmark::RegisterBenchmark((std::string(cached ? "BM_CachedFrame/" : "BM_FirstFrame/") + name).c_str(),
-                                     [name, cached](benchmark::State& s) { FirstFrame(s, name, cached); })
+      for (auto [timed, label] : {std::pair{Timed::Activation, "BM_ActivationFrame/"},
+                                  std::pair{Timed::First, "BM_FirstFrame/"}, std::pair{Timed::Cached, "BM_CachedFrame/"}})
+        benchmark::RegisterBenchmark((std::string(label) + name).c_str(),
+                                     [name, timed](benchmark::State& s) { FirstFrame(s, name, timed); })
             ->UseManualTime()
             ->Iterations(5)
             ->Unit(benchmark::kMillisecond);

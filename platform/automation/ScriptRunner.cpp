@@ -19,6 +19,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Screen.h"
+#include "platform/render/ScreenshotWriter.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/SceneDirector.h"
 #include "platform/scene/Transform.h"
@@ -72,6 +73,8 @@ struct ScriptRunner::Cursor {
 ScriptRunner::ScriptRunner(Engine& engine, Renderer* renderer) : engine_(engine), renderer_(renderer) {
   logMark_ = Log::Mark();
 }
+
+ScriptRunner::~ScriptRunner() = default;
 
 SceneObject ScriptRunner::FindAny(const std::string& nameOrPath) {
   SceneObject o = engine_.GetWorld().Find(nameOrPath);
@@ -788,7 +791,9 @@ void ScriptRunner::DoScreenshot(const Words& words) {
   renderer_->Draw();
   std::string error;
   std::string file = Unquote(words[1]);
-  if (!renderer_->Screenshot(file, &error)) throw ScriptError("cannot write " + file + ": " + error);
+  // Written while the script goes on; every file is complete when the script ends.
+  if (!shots_) shots_ = std::make_unique<ScreenshotWriter>();
+  if (!renderer_->Screenshot(file, *shots_, &error)) throw ScriptError("cannot write " + file + ": " + error);
 }
 
 // The commands a recorded session is written in take exactly their words.
@@ -831,6 +836,16 @@ void ScriptRunner::DoKeyChange(const Words& words) {
 }
 
 int ScriptRunner::RunText(const std::string& text, const std::string& name, std::string* failure) {
+  const int result = RunLines(text, name, failure);
+  std::string error;
+  if (shots_ && !shots_->Finish(&error)) {
+    if (result == 0 && failure) *failure = name + ": a screenshot cannot be written: " + error;
+    return 1;
+  }
+  return result;
+}
+
+int ScriptRunner::RunLines(const std::string& text, const std::string& name, std::string* failure) {
   std::istringstream in(text);
   std::string line;
   int number = 0;

@@ -16,6 +16,7 @@ namespace platform {
 class Engine;
 class Component;
 class Renderer;
+class ScreenshotWriter;
 
 // Plays a scene from a script, one command a line (see docs/automation.md). Every
 // pointer command goes through the same event system as real touches.
@@ -29,6 +30,7 @@ class ScriptRunner {
   };
 
   ScriptRunner(Engine& engine, Renderer* renderer);
+  ~ScriptRunner();  // waits for the screenshots still being written
 
   // Every form the runner knows, in the order docs/automation.md lists them.
   static std::vector<CommandForm> CommandForms();
@@ -75,6 +77,7 @@ class ScriptRunner {
   std::vector<std::string> Split(const std::string& line);
   SceneObject FindAny(const std::string& nameOrPath);
   struct FrameLimitReached {};
+  int RunLines(const std::string& text, const std::string& name, std::string* failure);
 
   // The commands, one handler each (the table names them).
   void DoStart(const Words& words);
@@ -120,6 +123,7 @@ class ScriptRunner {
   long long frameLimit_ = -1;
   bool cutShort_ = false;
   std::function<void(const std::string&)> lineObserver_;
+  std::unique_ptr<ScreenshotWriter> shots_;
 };
 
 }  // namespace platform

@@ -4,12 +4,16 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <memory>
 
+#include "platform/core/Engine.h"
 #include "platform/render/Renderer.h"
 
 namespace platform {
 
-PictureDecoder::PictureDecoder() : worker_([this] { Run(); }) {}
+PictureDecoder::PictureDecoder(int workers) {
+  for (int i = 0; i < workers; ++i) workers_.emplace_back([this] { Run(); });
+}
 
 PictureDecoder::~PictureDecoder() {
   {
@@ -18,12 +22,31 @@ PictureDecoder::~PictureDecoder() {
     queue_.clear();
   }
   wake_.notify_all();
-  worker_.join();
+  for (auto& w : workers_) w.join();
   for (auto& [key, job] : jobs_)
     if (job.surface) SDL_FreeSurface(job.surface);
 }
 
-void PictureDecoder::DropUntaken() {
+PictureDecoder& PictureDecoder::Of(Engine& engine) {
+  if (auto* d = engine.Service<PictureDecoder>()) return *d;
+  return engine.SetService(std::make_shared<PictureDecoder>());
+}
+
+int PictureDecoder::DefaultWorkers() {
+  const int cores = static_cast<int>(std::thread::hardware_concurrency());
+  return std::clamp(cores - 1, 1, 3);
+}
+
+std::string PictureDecoder::FileAt(const std::filesystem::path& file, int density) {
+  if (density == 1) {
+    std::filesystem::path small = file.parent_path() / "1x" / file.filename();
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(small, ec)) return small.string();
+  }
+  return file.string();
+}
+
+void PictureDecoder::DropDoneLocked() {
   for (auto it = jobs_.begin(); it != jobs_.end();) {
     if (it->second.done) {
       if (it->second.surface) SDL_FreeSurface(it->second.surface);
@@ -34,10 +57,15 @@ void PictureDecoder::DropUntaken() {
   }
 }
 
+void PictureDecoder::DropUntaken() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  DropDoneLocked();
+}
+
 void PictureDecoder::Prefetch(const std::vector<std::pair<std::string, std::string>>& keyedFiles) {
   {
     std::lock_guard<std::mutex> lock(mutex_);
-    DropUntaken();
+    DropDoneLocked();
     for (const auto& [key, file] : keyedFiles) {
       if (jobs_.count(key)) continue;
       jobs_[key].file = file;
@@ -62,6 +90,50 @@ SDL_Surface* PictureDecoder::Take(const std::string& key, bool& opaque) {
   opaque = it->second.opaque;
   jobs_.erase(it);
   return s;
+}
+
+bool PictureDecoder::Read(const std::string& key, const std::function<void(SDL_Surface*)>& use, std::string* why) {
+  // Read here and lent for the call only.
+  auto readHere = [&] {
+    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> s(IMG_Load(FileAt(key, density_).c_str()), &SDL_FreeSurface);
+    if (!s) {
+      if (why) *why = IMG_GetError();
+      return false;
+    }
+    use(s.get());
+    return true;
+  };
+  std::unique_lock<std::mutex> lock(mutex_);
+  auto it = jobs_.find(key);
+  if (it == jobs_.end()) {
+    lock.unlock();
+    return readHere();
+  }
+  if (!it->second.started) {
+    // Decoded here, and kept like a worker's result for the texture that may follow.
+    std::erase(queue_, key);
+    it->second.started = true;
+    const std::string file = it->second.file;
+    lock.unlock();
+    SDL_Surface* s = IMG_Load(file.c_str());
+    const bool opaque = s && Renderer::Opaque(s);
+    lock.lock();
+    it = jobs_.find(key);  // only done jobs leave, so it is still there
+    it->second.surface = s;
+    it->second.opaque = opaque;
+    it->second.done = true;
+    finished_.notify_all();
+  }
+  finished_.wait(lock, [&] { return it->second.done; });
+  if (!it->second.surface) {
+    // Nothing kept: read again here for the reason (whoever takes it next reads it too).
+    jobs_.erase(it);
+    lock.unlock();
+    return readHere();
+  }
+  // The surface is only read; the lock keeps a concurrent drop from freeing it.
+  use(it->second.surface);
+  return true;
 }
 
 std::size_t PictureDecoder::Pending() const {

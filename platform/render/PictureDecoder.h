@@ -1,6 +1,8 @@
 #pragma once
 #include <condition_variable>
 #include <deque>
+#include <filesystem>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -11,15 +13,30 @@ struct SDL_Surface;
 
 namespace platform {
 
-// Decodes picture files into surfaces on a thread of its own, ahead of need (a scene
+class Engine;
+
+// Decodes picture files into surfaces on threads of its own, ahead of need (a scene
 // being loaded asynchronously), so that the main thread only uploads them. Decoding is
-// all that happens off the main thread; what is drawn never depends on the timing.
+// all that happens off the main thread; what is drawn never depends on the timing:
+// whoever needs a picture not decoded yet decodes the same file itself.
 class PictureDecoder {
  public:
-  PictureDecoder();
+  // No workers: nothing decodes ahead, every picture is read by who asks for it.
+  explicit PictureDecoder(int workers = DefaultWorkers());
   ~PictureDecoder();
   PictureDecoder(const PictureDecoder&) = delete;
   PictureDecoder& operator=(const PictureDecoder&) = delete;
+
+  // The engine's decoder, made on first use (the renderer makes it).
+  static PictureDecoder& Of(Engine& engine);
+  // One worker fewer than the cores, at least one and at most three.
+  static int DefaultWorkers();
+
+  // Pixels per layout unit of the art read (1 or 2), and the file read for an asset's
+  // picture at a density: the 1x copy beside it when there is one.
+  void SetDensity(int density) { density_ = density; }
+  int Density() const { return density_; }
+  static std::string FileAt(const std::filesystem::path& file, int density);
 
   // Decodes these files (key: the name the caller asks by; file: what to read). What an
   // earlier call decoded and nobody took is dropped.
@@ -28,6 +45,13 @@ class PictureDecoder {
   // waiting for it when it is being decoded; null when it was never asked for, not begun
   // yet, or cannot be read (the caller then reads it itself, and reports the reason).
   SDL_Surface* Take(const std::string& key, bool& opaque);
+  // Lends the picture of the asset file `key` at the density to `use`, without taking
+  // it: a prefetched one is kept for whoever takes it later (decoded here first when no
+  // worker has begun it); one never asked for is decoded here and freed after. False,
+  // with the reason, when the file cannot be read.
+  bool Read(const std::string& key, const std::function<void(SDL_Surface*)>& use, std::string* why);
+  // Frees what was decoded and not taken (the scene that asked for it is drawn).
+  void DropUntaken();
   // Decodes waiting or done, not taken yet.
   std::size_t Pending() const;
 
@@ -40,14 +64,15 @@ class PictureDecoder {
     bool done = false;
   };
   void Run();
-  void DropUntaken();
+  void DropDoneLocked();
 
   mutable std::mutex mutex_;
   std::condition_variable wake_, finished_;
   std::map<std::string, Job> jobs_;
   std::deque<std::string> queue_;
   bool stop_ = false;
-  std::thread worker_;
+  int density_ = 2;
+  std::vector<std::thread> workers_;
 };
 
 }  // namespace platform

@@ -39,6 +39,23 @@ bool Fail(std::string* error, const std::string& why) {
 
 bool PngWriter::Write(const std::string& path, const std::uint8_t* rgba, int width, int height, int stride,
                       int level, std::string* error) {
+  std::vector<std::uint8_t> file;
+  if (!Encode(rgba, width, height, stride, level, file, error)) return false;
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(path.c_str(), "wb"), &std::fclose);
+  if (!f) return Fail(error, "cannot open " + path + " for writing");
+  return Save(f.release(), path, file, error);
+}
+
+bool PngWriter::Save(std::FILE* opened, const std::string& path, const std::vector<std::uint8_t>& file,
+                     std::string* error) {
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(opened, &std::fclose);
+  if (std::fwrite(file.data(), 1, file.size(), f.get()) != file.size()) return Fail(error, "cannot write " + path);
+  if (std::fclose(f.release()) != 0) return Fail(error, "cannot write " + path);
+  return true;
+}
+
+bool PngWriter::Encode(const std::uint8_t* rgba, int width, int height, int stride, int level,
+                       std::vector<std::uint8_t>& file, std::string* error) {
   if (!rgba || width <= 0 || height <= 0 || stride < width * 4) return Fail(error, "empty picture");
   const std::size_t row = static_cast<std::size_t>(width) * 4;
   // No row filter: on flat art the quickest deflate level packs unfiltered rows as small
@@ -99,7 +116,7 @@ bool PngWriter::Write(const std::string& path, const std::uint8_t* rgba, int wid
   Put32(packed, static_cast<std::uint32_t>(adler));
   const std::size_t packedSize = packed.size();
 
-  std::vector<std::uint8_t> file = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  file = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
   std::vector<std::uint8_t> header;
   Put32(header, static_cast<std::uint32_t>(width));
   Put32(header, static_cast<std::uint32_t>(height));
@@ -107,11 +124,6 @@ bool PngWriter::Write(const std::string& path, const std::uint8_t* rgba, int wid
   Chunk(file, "IHDR", header.data(), header.size());
   Chunk(file, "IDAT", packed.data(), packedSize);
   Chunk(file, "IEND", nullptr, 0);
-
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(path.c_str(), "wb"), &std::fclose);
-  if (!f) return Fail(error, "cannot open " + path + " for writing");
-  if (std::fwrite(file.data(), 1, file.size(), f.get()) != file.size()) return Fail(error, "cannot write " + path);
-  if (std::fclose(f.release()) != 0) return Fail(error, "cannot write " + path);
   return true;
 }
 

@@ -5,6 +5,9 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <cmath>
 
 #include "platform/core/Engine.h"
@@ -17,8 +20,10 @@
 #include "platform/scene/detail/World.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/PictureDecoder.h"
+#include "platform/render/PictureHints.h"
 #include "platform/render/PixelPicture.h"
 #include "platform/render/PngWriter.h"
+#include "platform/render/ScreenshotWriter.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/Transform.h"
 #include "platform/services/ads/BannerOverlap.h"
@@ -61,7 +66,8 @@ std::unique_ptr<Renderer> Renderer::Create(Engine& engine, const Options& option
   SDL_SetRenderDrawBlendMode(r->renderer_, SDL_BLENDMODE_BLEND);
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   r->ChooseArtDensity();
-  r->decoder_ = std::make_unique<PictureDecoder>();
+  r->decoder_ = &PictureDecoder::Of(engine);
+  r->decoder_->SetDensity(r->artDensity_);
   engine.Scenes().SetParsedListener([raw = r.get()](const Json& scene) { raw->PrefetchScene(scene); });
   Renderer* raw = r.get();
   r->hook_ = engine.AddHook(FramePhase::Render, [raw] {
@@ -81,7 +87,8 @@ Renderer::Renderer(Engine& engine, const Options& options) : engine_(engine), op
 Renderer::~Renderer() {
   for (auto& l : closeListeners_) l();
   engine_.Scenes().SetParsedListener(nullptr);
-  decoder_.reset();
+  // The decoder is the engine's and stays; what it holds for this renderer goes.
+  if (decoder_) decoder_->DropUntaken();  // none when Create gave up early
   engine_.RemoveHook(hook_);
   for (auto& [k, t] : pictures_)
     if (t.texture) SDL_DestroyTexture(t.texture);
@@ -165,19 +172,22 @@ void Renderer::ForgetUnloadedScenes() {
   };
   for (auto& [key, e] : textures_) e.scenes.erase(std::remove_if(e.scenes.begin(), e.scenes.end(), gone), e.scenes.end());
   releasePending_ = true;
+  if (namedByLoad_) {
+    // An asynchronous load said which pictures its scene names: the gone scenes' others
+    // go before the new ones are uploaded, so that both sets are never held at once.
+    const std::set<std::string> named = std::move(*namedByLoad_);
+    namedByLoad_.reset();
+    FreeTextures([&](const std::string& key, const SpriteTexture& e) { return e.scenes.empty() && !named.count(key); });
+  }
 }
 
-void Renderer::ReleaseUnusedTextures() {
-  if (!releasePending_) return;
-  releasePending_ = false;
+void Renderer::FreeTextures(const std::function<bool(const std::string&, const SpriteTexture&)>& unwanted) {
   for (auto it = textures_.begin(); it != textures_.end();) {
     SpriteTexture& e = it->second;
-    if (!e.scenes.empty()) {
+    if (!unwanted(it->first, e)) {
       ++it;
       continue;
     }
-    // Drawn only by objects of scenes that are gone, and not by this frame: free its
-    // memory; it is loaded again if a later scene shows it.
     for (auto a = byAsset_.begin(); a != byAsset_.end();) a = a->second.entry == &e ? byAsset_.erase(a) : std::next(a);
     if (e.texture) {
       opaqueTextures_.erase(e.texture);
@@ -187,27 +197,60 @@ void Renderer::ReleaseUnusedTextures() {
   }
 }
 
+void Renderer::ReleaseUnusedTextures() {
+  // Decodes of the new scenes' pictures that nothing drew nor read within half a second
+  // of frames drawn with them (pictures a scene shows a few a frame included) are not
+  // wanted: free them.
+  if (decodesKeptFor_ > 0 && --decodesKeptFor_ == 0) {
+    decoder_->DropUntaken();
+#ifdef __GLIBC__
+    // The last scene's pictures and the new one's decodes are freed by now: hand the
+    // heap's free pages back rather than keep them resident.
+    malloc_trim(0);
+#endif
+  }
+  if (!releasePending_) return;
+  releasePending_ = false;
+  decodesKeptFor_ = 30;
+  // Drawn only by objects of scenes that are gone, and not by this frame: free its
+  // memory; it is loaded again if a later scene shows it.
+  FreeTextures([](const std::string&, const SpriteTexture& e) { return e.scenes.empty(); });
+}
+
 void Renderer::PrefetchScene(const Json& scene) {
   if (!decoder_) return;
   std::vector<std::pair<std::string, std::string>> files;
-  std::set<std::string> seen;
+  std::set<std::string> seen, named;
   // Any string in the file that names a sprite: fields, arrays, animation keys alike.
+  auto add = [&](const std::string& name) {
+    const Sprite sprite = engine_.Assets().FindSprite(name);
+    const SpriteAsset* a = sprite.Asset();
+    if (!a || a->file.empty()) return;
+    std::string key = a->file.string();
+    named.insert(key);
+    if (textures_.count(key) || !seen.insert(key).second) return;
+    files.emplace_back(std::move(key), ArtFile(a->file));
+  };
+  // Depth first in file order, so that the pictures decode roughly in drawing order;
+  // components that choose theirs at run time name them through their hints.
   std::vector<const Json*> todo{&scene};
+  std::vector<std::string> hinted;
   while (!todo.empty()) {
     const Json* j = todo.back();
     todo.pop_back();
     if (j->is_string()) {
-      const Sprite sprite = engine_.Assets().FindSprite(j->get<std::string>());
-      const SpriteAsset* a = sprite.Asset();
-      if (!a || a->file.empty()) continue;
-      std::string key = a->file.string();
-      if (textures_.count(key) || !seen.insert(key).second) continue;
-      files.emplace_back(std::move(key), ArtFile(a->file));
+      add(j->get<std::string>());
     } else if (j->is_structured()) {
-      for (const auto& child : *j) todo.push_back(&child);
+      if (j->is_object()) {
+        hinted.clear();
+        PictureHints::Collect(*j, engine_, hinted);
+        for (const auto& n : hinted) add(n);
+      }
+      for (auto child = j->rbegin(); child != j->rend(); ++child) todo.push_back(&*child);
     }
   }
   decoder_->Prefetch(files);
+  namedByLoad_ = std::move(named);
 }
 
 std::size_t Renderer::PrefetchPending() const { return decoder_ ? decoder_->Pending() : 0; }
@@ -219,12 +262,7 @@ void Renderer::ChooseArtDensity() {
 }
 
 std::string Renderer::ArtFile(const std::filesystem::path& file) const {
-  if (artDensity_ == 1) {
-    std::filesystem::path small = file.parent_path() / "1x" / file.filename();
-    std::error_code ec;
-    if (std::filesystem::is_regular_file(small, ec)) return small.string();
-  }
-  return file.string();
+  return PictureDecoder::FileAt(file, artDensity_);
 }
 
 bool Renderer::Opaque(SDL_Surface* s) {
@@ -554,7 +592,8 @@ bool Renderer::ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& heig
   if (stale_) Draw();
   width = OutputWidth();
   height = OutputHeight();
-  rgba.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0);
+  // Every byte is read back: a buffer used before needs no clearing.
+  rgba.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
   SDL_RenderSetViewport(renderer_, nullptr);
   int rc = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ABGR8888, rgba.data(), width * 4);
   return rc == 0;
@@ -569,6 +608,16 @@ bool Renderer::Screenshot(const std::string& path, std::string* error) {
   }
   // Scripts take many screenshots: the quickest compression keeps them cheap.
   return PngWriter::Write(path, px.data(), w, h, w * 4, PngWriter::kFastest, error);
+}
+
+bool Renderer::Screenshot(const std::string& path, ScreenshotWriter& writer, std::string* error) {
+  std::vector<std::uint8_t> px = writer.Buffer();
+  int w = 0, h = 0;
+  if (!ReadPixels(px, w, h)) {
+    if (error) *error = SDL_GetError();
+    return false;
+  }
+  return writer.Write(path, std::move(px), w, h, error);
 }
 
 }  // namespace platform

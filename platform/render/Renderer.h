@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <memory>
 #include <string>
@@ -26,6 +27,7 @@ class Engine;
 class Camera;
 class PictureDecoder;
 class Window;
+class ScreenshotWriter;
 
 struct RendererOptions {
   bool headless = true;
@@ -54,6 +56,9 @@ class Renderer {
   // Draws the current frame (hooked into the engine's render step by Create).
   void Draw();
   bool Screenshot(const std::string& path, std::string* error);
+  // The same, compressed and written by `writer` while the caller goes on (complete after
+  // the writer's Finish).
+  bool Screenshot(const std::string& path, ScreenshotWriter& writer, std::string* error);
   // The last drawn frame as RGBA rows, top row first.
   // (A headless renderer that skips frames draws the current one first.)
   bool ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height);
@@ -144,7 +149,12 @@ class Renderer {
   // it, frees the textures that only their objects drew and that frame did not.
   void ForgetUnloadedScenes();
   void ReleaseUnusedTextures();
+  void FreeTextures(const std::function<bool(const std::string& key, const SpriteTexture&)>& unwanted);
+  // Every picture the scene file of the asynchronous load under way names, until the
+  // scenes change.
+  std::optional<std::set<std::string>> namedByLoad_;
   bool releasePending_ = false;
+  int decodesKeptFor_ = 0;  // drawn frames until the untaken decodes go
   std::map<std::string, SpriteTexture> textures_;
   std::set<const SDL_Texture*> opaqueTextures_;
   struct KnownAsset {
@@ -152,7 +162,7 @@ class Renderer {
     SpriteTexture* entry = nullptr;
   };
   std::vector<int> loadedScenes_;
-  std::unique_ptr<PictureDecoder> decoder_;
+  PictureDecoder* decoder_ = nullptr;  // the engine's
   std::unordered_map<const SpriteAsset*, KnownAsset> byAsset_;
   struct TextKey {
     std::string text;

@@ -11,24 +11,16 @@
 #include "platform/core/Log.h"
 #include "platform/input/EventSystem.h"
 #include "platform/reflect/TypeBuilder.h"
+#include "platform/render/PictureDecoder.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/RectTransform.h"
 
 namespace platform {
 namespace {
 
-// The cover's pixels at the mask's size, RGBA rows top first; false with a reason when
-// the picture file cannot be read (an in-memory sprite has no file and no reason).
-bool LoadPixels(const Sprite& sprite, int w, int h, std::vector<std::uint8_t>& out, std::string& why) {
-  const SpriteAsset* asset = sprite.Asset();
-  if (!asset || asset->file.empty()) return false;
-  SDL_Surface* loaded = IMG_Load(asset->file.string().c_str());
-  if (!loaded) {
-    why = IMG_GetError();
-    return false;
-  }
+// A decoded picture's pixels at the mask's size, RGBA rows top first.
+bool SizedPixels(SDL_Surface* loaded, int w, int h, std::vector<std::uint8_t>& out, std::string& why) {
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
   SDL_Surface* sized = rgba && (rgba->w != w || rgba->h != h)
                            ? SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32)
                            : rgba;
@@ -45,6 +37,29 @@ bool LoadPixels(const Sprite& sprite, int w, int h, std::vector<std::uint8_t>& o
   }
   if (sized && sized != rgba) SDL_FreeSurface(sized);
   if (rgba) SDL_FreeSurface(rgba);
+  return ok;
+}
+
+// The cover's pixels at the mask's size; false with a reason when the picture file cannot
+// be read (an in-memory sprite has no file and no reason). With a renderer, the picture
+// comes from its decoder (at the art density it draws, often decoded ahead by then).
+bool LoadPixels(const Sprite& sprite, int w, int h, std::vector<std::uint8_t>& out, std::string& why) {
+  const SpriteAsset* asset = sprite.Asset();
+  if (!asset || asset->file.empty()) return false;
+  Engine* engine = Engine::CurrentOrNull();
+  if (auto* decoder = engine ? engine->Service<PictureDecoder>() : nullptr) {
+    bool ok = false;
+    if (!decoder->Read(asset->file.string(), [&](SDL_Surface* s) { ok = SizedPixels(s, w, h, out, why); }, &why))
+      return false;
+    return ok;
+  }
+  SDL_Surface* loaded = IMG_Load(asset->file.string().c_str());
+  if (!loaded) {
+    why = IMG_GetError();
+    return false;
+  }
+  const bool ok = SizedPixels(loaded, w, h, out, why);
+  SDL_FreeSurface(loaded);
   return ok;
 }
 

@@ -99,6 +99,18 @@ expect scene Other
   EXPECT_TRUE(std::filesystem::exists(shot));
 }
 
+// Screenshots are written while the script goes on: one that could not be written
+// still fails the script, naming the file.
+TEST_F(ScriptRunnerTest, AScreenshotThatCannotBeWrittenFailsTheScript) {
+  std::string failure;
+  EXPECT_EQ(Run("start S\nscreenshot " + (engine.Dir() / "gone" / "a.png").string() + "\n", &failure), 1);
+  EXPECT_NE(failure.find("t.txt:2: screenshot"), std::string::npos) << failure;
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no full device here";
+  EXPECT_EQ(Run("start S\nscreenshot /dev/full\nframes 2\n", &failure), 1);
+  EXPECT_NE(failure.find("/dev/full"), std::string::npos) << failure;
+  EXPECT_EQ(Run("frames 1\n", &failure), 0) << failure;
+}
+
 TEST_F(ScriptRunnerTest, SetSeedRestartsTheRandomNumbersWhateverWasDrawnBefore) {
   std::string failure;
   ASSERT_EQ(Run("set seed 42\n", &failure), 0) << failure;

@@ -281,6 +281,38 @@ TEST_F(RendererTest, AnAsynchronousLoadDecodesTheScenesPicturesAheadOfItsFirstFr
   EXPECT_EQ(renderer->PrefetchPending(), 0u);
 }
 
+// A scene loaded asynchronously in place of another: the gone scene's pictures go (before
+// the new ones are uploaded), but one both show is kept, not read again (its file is
+// gone by then, which would be reported).
+TEST_F(RendererTest, AnAsynchronousChangeKeepsThePicturesBothScenesShow) {
+  for (const char* n : {"pic_a", "pic_b", "pic_both"}) {
+    WritePlain(engine.Dir() / "sprites" / (std::string(n) + ".png"), 16, 16, 255, 0, 0);
+    engine->Assets().AddSprite(n, 16, 16, 32, engine.Dir() / "sprites" / (std::string(n) + ".png"));
+  }
+  auto scene = [](const char* only) {
+    return std::string(R"({ "objects": [
+      { "name": "Main Camera", "position": [0, 0, -10], "components": [ {"type": "Camera"} ] },
+      { "name": "Only", "components": [ {"type": "SpriteRenderer", "sprite": ")") + only + R"("} ] },
+      { "name": "Both", "components": [ {"type": "SpriteRenderer", "sprite": "pic_both"} ] } ] })";
+  };
+  engine.WriteScene("A", scene("pic_a"));
+  engine.WriteScene("B", scene("pic_b"));
+  ASSERT_TRUE(engine->Scenes().LoadNow("A"));
+  engine->Step();
+  std::vector<std::uint8_t> px;
+  int w = 0, h = 0;
+  ASSERT_TRUE(renderer->ReadPixels(px, w, h));
+  EXPECT_EQ(renderer->SpriteTextureCount(), 2u);
+  std::filesystem::remove(engine.Dir() / "sprites" / "pic_both.png");
+  auto op = engine->Scenes().LoadAsync("B", platform::LoadSceneMode::Single);
+  for (int i = 0; i < 4 && !op->isDone; ++i) engine->Step();
+  ASSERT_TRUE(op->isDone);
+  ASSERT_TRUE(renderer->ReadPixels(px, w, h));
+  EXPECT_FALSE(platform::Log::Contains("cannot be loaded")) << "the picture both scenes show was read again";
+  EXPECT_EQ(renderer->SpriteTextureCount(), 2u);  // pic_a went, pic_b came
+  EXPECT_GT(Pixel(px, w, 640, 360).r, 200);
+}
+
 TEST_F(RendererTest, ASceneLoadedAgainKeepsItsTextures) {
   WritePlain(engine.Dir() / "sprites" / "pic_a.png", 16, 16, 255, 0, 0);
   const auto sprite = engine->Assets().AddSprite("pic_a", 16, 16, 32, engine.Dir() / "sprites" / "pic_a.png");

@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <filesystem>
 #include <vector>
 
 #include "platform/automation/ScriptRunner.h"
@@ -223,6 +224,57 @@ TEST_F(ScratchCardTest, APictureReportsOnlyTheRowsAStrokeChanged) {
   card->ResetCover();
   auto reset = card->Picture();
   EXPECT_TRUE(reset.changedBottom < 0 || (reset.changedTop == 0 && reset.changedBottom == reset.height));
+}
+
+// A card draws its cover from the art the renderer draws (here the 1x copy, for a
+// 1280 x 720 picture), whether an asynchronous load decoded it ahead or the card read it
+// at once; without a renderer it reads the picture file itself.
+TEST(ScratchCardArtTest, TheCoverComesFromTheRenderersArtHoweverTheSceneWasLoaded) {
+  auto plain = [](const std::filesystem::path& file, int side, Uint8 r, Uint8 g) {
+    std::filesystem::create_directories(file.parent_path());
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, r, g, 0, 255));
+    ASSERT_EQ(IMG_SavePNG(s, file.c_str()), 0);
+    SDL_FreeSurface(s);
+  };
+  const char* scene = R"({ "objects": [
+    { "name": "Main Camera", "position": [0, 0, -10], "components": [ {"type": "Camera"} ] },
+    { "name": "Canvas", "components": [ {"type": "Canvas"}, {"type": "RectTransform"} ], "children": [
+      { "name": "Card", "components": [ {"type": "RectTransform", "size": [64, 64]},
+          {"type": "ScratchCard", "cover": "mask"} ] } ] } ] })";
+  auto firstPixel = [] {
+    auto* card = SceneObject::Find("Card").GetComponent<ScratchCard>();
+    EXPECT_NE(card, nullptr);
+    if (!card) return std::vector<int>{};
+    platform::PixelPicture::View v = card->Picture();
+    if (!v.rgba) return std::vector<int>{};
+    return std::vector<int>{v.rgba[0], v.rgba[1], v.rgba[2]};
+  };
+  const std::vector<int> red{255, 0, 0}, green{0, 255, 0};
+  for (bool async : {false, true}) {
+    testing_support::RenderedEngine engine;
+    plain(engine.Test().Dir() / "sprites" / "mask.png", 64, 255, 0);
+    plain(engine.Test().Dir() / "sprites" / "1x" / "mask.png", 32, 0, 255);
+    engine->Assets().AddSprite("mask", 64, 64, 200, engine.Test().Dir() / "sprites" / "mask.png");
+    engine.Test().WriteScene("Card", scene);
+    if (async) {
+      auto op = engine->Scenes().LoadAsync("Card", platform::LoadSceneMode::Single);
+      for (int i = 0; i < 4 && !op->isDone; ++i) engine->Step();
+      ASSERT_TRUE(op->isDone);
+    } else {
+      ASSERT_TRUE(engine->Scenes().LoadNow("Card"));
+    }
+    engine->Step();
+    EXPECT_EQ(firstPixel(), green) << (async ? "asynchronous" : "at once");
+  }
+  testing_support::TestEngine bare;
+  plain(bare.Dir() / "sprites" / "mask.png", 64, 255, 0);
+  plain(bare.Dir() / "sprites" / "1x" / "mask.png", 32, 0, 255);
+  bare->Assets().AddSprite("mask", 64, 64, 200, bare.Dir() / "sprites" / "mask.png");
+  bare.WriteScene("Card", scene);
+  ASSERT_TRUE(bare->Scenes().LoadNow("Card"));
+  bare->Step();
+  EXPECT_EQ(firstPixel(), red);
 }
 
 }  // namespace
