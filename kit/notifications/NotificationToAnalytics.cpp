@@ -1,6 +1,7 @@
 #include "kit/notifications/NotificationToAnalytics.h"
 
 #include "kit/common/OskavelManager.h"
+#include "platform/reflect/TypeBuilder.h"
 
 namespace Oskavel::Notifications::Api {
 

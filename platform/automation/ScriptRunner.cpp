@@ -9,6 +9,7 @@
 
 #include "platform/automation/ScriptError.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Json.h"
 #include "platform/core/Log.h"
 #include "platform/core/WordNumber.h"
 #include "platform/input/EventSystem.h"

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/core/Json.h"
 #include "platform/media/AnimationClip.h"
 #include "platform/reflect/FieldError.h"
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/core/Json.h"
 #include "platform/core/Log.h"
 #include "platform/media/Animator.h"
 #include "platform/reflect/TypeRegistry.h"
