@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <string>
 
 #include "AppOptions.h"
 #include "GameApp.h"

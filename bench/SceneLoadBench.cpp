@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <thread>
+#include <vector>
 
 #include "game/RegisterGameTypes.h"
 #include "kit/RegisterKitClasses.h"

@@ -1,5 +1,7 @@
 #include "kit/notifications/NotificationToAnalytics.h"
 
+#include <optional>
+
 #include "kit/common/OskavelManager.h"
 #include "platform/reflect/TypeBuilder.h"
 

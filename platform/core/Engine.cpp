@@ -1,7 +1,9 @@
 #include "platform/core/Engine.h"
 
 #include <chrono>
+#include <cstdint>
 #include <stdexcept>
+#include <string>
 
 #include "platform/core/Log.h"
 #include "platform/scene/ResourceStore.h"

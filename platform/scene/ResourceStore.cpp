@@ -1,6 +1,7 @@
 #include "platform/scene/ResourceStore.h"
 
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 #include "platform/core/Json.h"

@@ -1,6 +1,8 @@
 #include "platform/scene/SceneBuilder.h"
 
+#include <cstdint>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <set>
 #include <sstream>

@@ -1,5 +1,7 @@
 #include "platform/gui/GuiLayer.h"
 
+#include <stdexcept>
+
 #include <gtest/gtest.h>
 
 #include "platform/gui/GuiPanel.h"

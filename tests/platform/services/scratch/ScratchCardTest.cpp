@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <string>
 #include <vector>
 
 #include "platform/automation/ScriptRunner.h"
