@@ -19,6 +19,7 @@
 
 #include "platform/automation/ScriptRunner.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Json.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/SceneDirector.h"
 #include "platform/services/ads/AdNetwork.h"
