@@ -1,7 +1,9 @@
 #include "AppOptions.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <limits>
+#include <optional>
 
 #include "platform/automation/ScriptRunner.h"
 #include "platform/core/WordNumber.h"

@@ -2,6 +2,7 @@
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
+#include <string>
 
 #include "AppOptions.h"
 #include "GameApp.h"

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <thread>
+#include <vector>
 
 #include "app/tools/RegisterToolTypes.h"
 #include "game/RegisterGameTypes.h"

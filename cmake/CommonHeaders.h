@@ -1,5 +1,6 @@
-// Precompiled for every library and test executable: the heavy headers nearly every
-// source file reaches through the engine's reflection.
+// Precompiled for every library and test executable: cheap standard headers that
+// nearly every source file includes anyway. Each file still includes what it uses;
+// the JSON library stays out so that only the files that use it pay for it.
 #pragma once
 #include <algorithm>
 #include <functional>
@@ -7,5 +8,3 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>

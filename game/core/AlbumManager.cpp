@@ -1,6 +1,7 @@
 #include "game/core/AlbumManager.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 
 #include "game/core/ExitPanel.h"

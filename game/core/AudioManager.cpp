@@ -1,5 +1,7 @@
 #include "game/core/AudioManager.h"
 
+#include <string>
+
 #include "platform/core/Log.h"
 #include "platform/media/AudioSource.h"
 #include "platform/reflect/TypeBuilder.h"

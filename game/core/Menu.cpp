@@ -1,5 +1,7 @@
 #include "game/core/Menu.h"
 
+#include <string>
+
 #include "game/core/CommonManager.h"
 #include "game/core/ExtensionMethods.h"
 #include "game/core/Home.h"

@@ -1,5 +1,7 @@
 #include "game/levels/MoneyManager.h"
 
+#include <string>
+
 #include "game/core/CommonManager.h"
 #include "game/core/ExtensionMethods.h"
 #include "game/core/ObjManager.h"

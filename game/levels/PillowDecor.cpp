@@ -1,6 +1,7 @@
 #include "game/levels/PillowDecor.h"
 
 #include <cstdio>
+#include <memory>
 
 #include "game/core/CommonManager.h"
 #include "game/core/ExtensionMethods.h"

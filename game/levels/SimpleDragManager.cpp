@@ -1,6 +1,7 @@
 #include "game/levels/SimpleDragManager.h"
 
 #include <charconv>
+#include <string_view>
 
 #include "game/core/ExtensionMethods.h"
 #include "game/core/SettingsManager.h"

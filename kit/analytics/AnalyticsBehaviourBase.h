@@ -2,8 +2,12 @@
 #include <memory>
 
 #include "kit/analytics/IAnalyticsHandler.h"
-#include "platform/reflect/TypeBuilder.h"
 #include "platform/scene/Component.h"
+
+namespace platform {
+template <class T>
+class TypeBuilder;
+}
 
 namespace Oskavel::Analytics::Api {
 

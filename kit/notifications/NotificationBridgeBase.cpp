@@ -4,6 +4,7 @@
 
 #include "kit/common/OskavelManager.h"
 #include "platform/core/Engine.h"
+#include "platform/reflect/TypeBuilder.h"
 #include "platform/settings/StoredSettings.h"
 
 namespace Oskavel::Notifications::Api {

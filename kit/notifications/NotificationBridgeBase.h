@@ -4,8 +4,12 @@
 #include "kit/notifications/INotificationHandler.h"
 #include "kit/notifications/NotificationSetup.h"
 #include "platform/reflect/SceneEvent.h"
-#include "platform/reflect/TypeBuilder.h"
 #include "platform/scene/Component.h"
+
+namespace platform {
+template <class T>
+class TypeBuilder;
+}
 
 namespace Oskavel::Notifications::Api {
 

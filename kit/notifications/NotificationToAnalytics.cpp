@@ -1,6 +1,9 @@
 #include "kit/notifications/NotificationToAnalytics.h"
 
+#include <optional>
+
 #include "kit/common/OskavelManager.h"
+#include "platform/reflect/TypeBuilder.h"
 
 namespace Oskavel::Notifications::Api {
 

@@ -3,8 +3,12 @@
 #include <string>
 
 #include "kit/analytics/IAnalyticsHandler.h"
-#include "platform/reflect/TypeBuilder.h"
 #include "platform/scene/Component.h"
+
+namespace platform {
+template <class T>
+class TypeBuilder;
+}
 
 namespace Oskavel::Notifications::Api {
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "kit/ui/IImage.h"
 #include "kit/ui/UIComponent.h"
 

@@ -1,5 +1,7 @@
 #include "kit/ui/TextBase.h"
 
+#include <string>
+
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/ui/Text.h"
 

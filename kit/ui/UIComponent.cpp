@@ -1,5 +1,7 @@
 #include "kit/ui/UIComponent.h"
 
+#include "platform/reflect/TypeBuilder.h"
+
 namespace Oskavel::UI::Api {
 
 void UIComponent::Reflect(platform::TypeBuilder<UIComponent>& t) {

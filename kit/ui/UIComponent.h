@@ -1,8 +1,12 @@
 #pragma once
 #include "kit/common/Event.h"
 #include "kit/common/api/ITogglable.h"
-#include "platform/reflect/TypeBuilder.h"
 #include "platform/scene/Component.h"
+
+namespace platform {
+template <class T>
+class TypeBuilder;
+}
 
 namespace Oskavel::UI::Api {
 

@@ -1,6 +1,7 @@
 #include "platform/automation/ScriptRunner.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <limits>
 #include <filesystem>
@@ -9,6 +10,7 @@
 
 #include "platform/automation/ScriptError.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Json.h"
 #include "platform/core/Log.h"
 #include "platform/core/WordNumber.h"
 #include "platform/input/EventSystem.h"

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/core/Json.h"
+#include "platform/core/JsonFwd.h"
 #include "platform/input/RawPointer.h"
 #include "platform/math/Vec2.h"
 #include "platform/math/Vec3.h"

@@ -1,7 +1,9 @@
 #include "platform/core/Engine.h"
 
 #include <chrono>
+#include <cstdint>
 #include <stdexcept>
+#include <string>
 
 #include "platform/assets/AssetFolder.h"
 #include "platform/core/Log.h"

@@ -1,6 +1,7 @@
 #include "platform/core/MainThreadQueue.h"
 
 #include <exception>
+#include <string>
 
 #include "platform/core/Log.h"
 

@@ -1,5 +1,7 @@
 #include "platform/input/EventSystem.h"
 
+#include <memory>
+
 #include "platform/core/Engine.h"
 #include "platform/input/PointerHandler.h"
 #include "platform/render/Camera.h"

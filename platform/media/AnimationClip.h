@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Json.h"
+#include "platform/core/JsonFwd.h"
 #include "platform/media/AnimationEvent.h"
 #include "platform/media/AnimationTrack.h"
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "platform/media/AnimationClip.h"
 #include "platform/reflect/FieldCodec.h"
 

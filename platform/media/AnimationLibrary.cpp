@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "platform/core/Engine.h"
+#include "platform/core/Json.h"
 #include "platform/reflect/FieldError.h"
 
 namespace platform {

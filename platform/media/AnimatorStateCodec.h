@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "platform/media/AnimatorState.h"
 #include "platform/reflect/FieldCodec.h"
 

@@ -12,6 +12,7 @@
 #include "platform/math/Vec2.h"
 #include "platform/math/Vec3.h"
 #include "platform/reflect/EnumMembers.h"
+#include "platform/reflect/FieldCodecFwd.h"
 #include "platform/reflect/FieldError.h"
 #include "platform/reflect/ReadContext.h"
 #include "platform/scene/Ref.h"
@@ -21,9 +22,6 @@ namespace platform {
 // How one field type is read from JSON (scene files, automation literals, clones) and
 // written back (clones, automation, the developer overlay). References are written as
 // {"ref": "#<object id>", "name": ...} and read through the ReadContext.
-template <class T, class Enable = void>
-struct FieldCodec;
-
 std::string JsonKind(const Json& j);
 Json ObjectRefJson(const SceneObject& o);
 SceneObject ReadObjectRef(const Json& j, ReadContext& ctx);

@@ -2,7 +2,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/core/Json.h"
+#include "platform/core/JsonFwd.h"
 #include "platform/reflect/ReadContext.h"
 
 namespace platform {

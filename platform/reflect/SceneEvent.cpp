@@ -1,5 +1,6 @@
 #include "platform/reflect/SceneEvent.h"
 
+#include "platform/core/Json.h"
 #include "platform/core/Log.h"
 #include "platform/reflect/OperationInfo.h"
 #include "platform/reflect/TypeRegistry.h"

@@ -4,10 +4,13 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/JsonFwd.h"
 #include "platform/reflect/EventBinding.h"
-#include "platform/reflect/FieldCodec.h"
+#include "platform/reflect/FieldCodecFwd.h"
 
 namespace platform {
+
+class ReadContext;
 
 // An event of a scene object (a click, a value change, a drag, a completion). Raising it
 // calls its bindings from the scene file in order, then the listeners code has added.

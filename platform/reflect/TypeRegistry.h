@@ -2,7 +2,9 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeindex>
+#include <vector>
 
 #include "platform/reflect/TypeBuilder.h"
 #include "platform/reflect/TypeInfo.h"

@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "platform/core/Engine.h"
+#include "platform/core/Json.h"
 #include "platform/core/Log.h"
 #include "platform/input/EventSystem.h"
 #include "platform/input/Window.h"

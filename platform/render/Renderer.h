@@ -12,7 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/core/Json.h"
+#include "platform/core/JsonFwd.h"
 #include "platform/render/DrawItem.h"
 #include "platform/render/FontLibrary.h"
 #include "platform/render/PixelPicture.h"

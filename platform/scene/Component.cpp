@@ -1,5 +1,7 @@
 #include "platform/scene/Component.h"
 
+#include <stdexcept>
+
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/reflect/TypeInfo.h"

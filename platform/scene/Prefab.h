@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/core/Json.h"
+#include "platform/core/JsonFwd.h"
 
 namespace platform {
 

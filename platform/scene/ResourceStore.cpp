@@ -1,8 +1,10 @@
 #include "platform/scene/ResourceStore.h"
 
 #include <fstream>
+#include <memory>
 #include <sstream>
 
+#include "platform/core/Json.h"
 #include "platform/core/Log.h"
 
 namespace platform {

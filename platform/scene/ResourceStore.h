@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/assets/AssetDatabase.h"
+#include "platform/core/JsonFwd.h"
 #include "platform/scene/Prefab.h"
 
 namespace platform {

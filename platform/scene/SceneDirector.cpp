@@ -2,8 +2,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include "platform/core/Engine.h"
+#include "platform/core/Json.h"
 #include "platform/core/Log.h"
 #include "platform/scene/SceneError.h"
 #include "platform/scene/detail/SceneBuilder.h"
@@ -58,7 +60,7 @@ bool SceneDirector::Known(const std::string& name, const char* what) {
 
 bool SceneDirector::Load(const std::string& name, LoadSceneMode mode) {
   if (!Known(name, "LoadScene")) return false;
-  pending_.push_back({name, mode, nullptr, std::nullopt, engine_.Frame()});
+  pending_.push_back({name, mode, nullptr, nullptr, engine_.Frame()});
   return true;
 }
 
@@ -79,7 +81,7 @@ std::shared_ptr<AsyncOperation> SceneDirector::LoadAsync(const std::string& name
                                        : "scene '" + name + "' has no scene file yet";
     return op;
   }
-  pending_.push_back({name, mode, op, std::nullopt, engine_.Frame()});
+  pending_.push_back({name, mode, op, nullptr, engine_.Frame()});
   return op;
 }
 
@@ -137,7 +139,7 @@ void SceneDirector::ProcessPending() {
     if (r.op && !r.parsed) {
       // First frame of an asynchronous load: read and check the file, finish later.
       try {
-        r.parsed = detail::SceneBuilder::ReadFile(file);
+        r.parsed = std::make_shared<const Json>(detail::SceneBuilder::ReadFile(file));
         r.op->progress = 0.9f;
         if (parsedListener_) parsedListener_(*r.parsed);
         keep.push_back(std::move(r));

@@ -1,11 +1,10 @@
 #pragma once
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "platform/core/Json.h"
+#include "platform/core/JsonFwd.h"
 #include "platform/scene/AsyncOperation.h"
 #include "platform/scene/LoadSceneMode.h"
 #include "platform/scene/SceneInfo.h"
@@ -49,7 +48,7 @@ class SceneDirector {
     std::string name;
     LoadSceneMode mode;
     std::shared_ptr<AsyncOperation> op;
-    std::optional<Json> parsed;
+    std::shared_ptr<const Json> parsed;  // a pointer, so that this header needs only JsonFwd.h
     long long requestedFrame;
   };
   bool Activate(const std::string& name, const std::string& file, const Json* parsed, LoadSceneMode mode,

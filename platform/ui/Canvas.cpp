@@ -1,5 +1,7 @@
 #include "platform/ui/Canvas.h"
 
+#include <vector>
+
 #include "platform/reflect/TypeBuilder.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Transform.h"

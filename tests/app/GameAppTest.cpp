@@ -5,17 +5,21 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <sstream>
+#include <vector>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/automation/ScriptRunner.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Json.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/SceneDirector.h"
 #include "platform/services/ads/AdNetwork.h"

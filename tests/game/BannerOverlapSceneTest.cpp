@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "game/ads/BannerActivate.h"
 #include "platform/input/PointerHandler.h"

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "platform/scene/ResourceStore.h"
 #include "platform/scene/SceneObject.h"

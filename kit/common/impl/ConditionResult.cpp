@@ -1,5 +1,7 @@
 #include "kit/common/impl/ConditionResult.h"
 
+#include <functional>
+
 #include "kit/common/NullReferenceError.h"
 
 namespace Oskavel::Common::Impl {

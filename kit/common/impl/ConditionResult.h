@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "kit/common/impl/IConditionResult.h"
 
 namespace Oskavel::Common::Impl {

@@ -1,6 +1,8 @@
 #include "platform/scene/detail/SceneBuilder.h"
 
+#include <cstdint>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <set>
 #include <sstream>

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Json.h"
+#include "platform/core/JsonFwd.h"
 #include "platform/scene/Prefab.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/detail/ObjectNode.h"

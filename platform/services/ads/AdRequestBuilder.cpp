@@ -1,6 +1,7 @@
 #include "platform/services/ads/AdRequestBuilder.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/core/Log.h"
 

@@ -4,7 +4,10 @@
 #include <SDL_image.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdio>
+#include <filesystem>
+#include <string>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"

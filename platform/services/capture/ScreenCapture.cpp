@@ -1,5 +1,7 @@
 #include "platform/services/capture/ScreenCapture.h"
 
+#include <memory>
+
 #include "platform/core/Engine.h"
 #include "platform/reflect/TypeBuilder.h"
 #include "platform/scene/detail/World.h"

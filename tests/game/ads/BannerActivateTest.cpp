@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/services/ads/BannerView.h"
 #include "tests/game/ads/MediationFixture.h"

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <vector>
 
 #include "platform/services/ads/BannerView.h"
 #include "platform/services/ads/InterstitialAd.h"

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <thread>
+#include <vector>
 
 #include "platform/services/ads/RewardedVideoAd.h"
 #include "tests/game/ads/MediationFixture.h"

@@ -1,5 +1,7 @@
 #include "game/ads/VideoAdsManager.h"
 
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "tests/game/ads/MediationFixture.h"

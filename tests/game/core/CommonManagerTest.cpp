@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <memory>
 #include <set>
 
 #include "game/core/tempVar.h"

@@ -1,5 +1,7 @@
 #include "game/core/ExitPanel.h"
 
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "game/core/CommonManager.h"

@@ -3,6 +3,7 @@
 #include "game/core/IdleHint.h"
 
 #include <cmath>
+#include <string>
 
 #include "tests/support/SewingScene.h"
 

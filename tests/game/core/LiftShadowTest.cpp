@@ -3,6 +3,7 @@
 #include "game/core/LiftShadow.h"
 
 #include <cstdlib>
+#include <string>
 
 #include "platform/input/EventSystem.h"
 #include "platform/render/Camera.h"

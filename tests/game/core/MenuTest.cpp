@@ -1,5 +1,7 @@
 #include "game/core/Menu.h"
 
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "game/core/CommonManager.h"

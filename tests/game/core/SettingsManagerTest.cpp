@@ -2,6 +2,8 @@
 // how the switches carry over into the next scene and are forgotten by a restart.
 #include "game/core/SettingsManager.h"
 
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "game/core/AudioManager.h"

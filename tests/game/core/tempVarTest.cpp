@@ -1,5 +1,7 @@
 #include "game/core/tempVar.h"
 
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "tests/support/GameEngine.h"

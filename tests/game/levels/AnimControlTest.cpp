@@ -2,6 +2,8 @@
 // small scene of two characters whose clip carries the three events.
 #include "game/levels/AnimControl.h"
 
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "game/RegisterGameTypes.h"

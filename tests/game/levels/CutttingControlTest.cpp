@@ -1,6 +1,8 @@
 // The cutting, ironing and stitching of the real sewing scene, played through touches.
 #include "game/levels/CutttingControl.h"
 
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "platform/media/AudioSource.h"

@@ -1,6 +1,8 @@
 // Which friends the pillow fight shows: never the character the player chose.
 #include "game/levels/FightCast.h"
 
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "tests/support/FightScene.h"

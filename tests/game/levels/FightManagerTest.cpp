@@ -1,6 +1,8 @@
 // The pillow fight, played on the real scene.
 #include "game/levels/FightManager.h"
 
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "game/RegisterGameTypes.h"

@@ -1,6 +1,8 @@
 // The cloth choice that opens the real sewing scene.
 #include "game/levels/StechManager.h"
 
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "platform/core/Log.h"

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "kit/analytics/AnalyticsBehaviourSession.h"
 #include "kit/common/ArgumentNullError.h"

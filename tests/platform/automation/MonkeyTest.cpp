@@ -1,5 +1,7 @@
 #include "platform/automation/Monkey.h"
 
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "platform/render/Renderer.h"

@@ -1,5 +1,7 @@
 #include "platform/core/WordNumber.h"
 
+#include <stdexcept>
+
 #include <gtest/gtest.h>
 
 using platform::WordNumber;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <stdexcept>
 
 #include "platform/gui/GuiPanel.h"
 #include "platform/input/Window.h"

@@ -1,5 +1,7 @@
 #include "platform/gui/Gui.h"
 
+#include <cstdint>
+
 #include <gtest/gtest.h>
 
 #include "platform/gui/GuiLayer.h"

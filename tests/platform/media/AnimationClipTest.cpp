@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
+#include "platform/core/Json.h"
 #include "platform/media/AnimationClip.h"
 #include "platform/reflect/FieldError.h"
 

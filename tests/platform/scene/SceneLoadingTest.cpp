@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/scene/ResourceStore.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Transform.h"

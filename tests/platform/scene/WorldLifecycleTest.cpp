@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
+#include <vector>
+
 #include "platform/scene/Transform.h"
 #include "tests/support/Probe.h"
 #include "tests/support/TestEngine.h"

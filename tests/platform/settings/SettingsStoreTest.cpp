@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <functional>
 
 #include "platform/core/Log.h"
 #include "tests/support/StoreLock.h"

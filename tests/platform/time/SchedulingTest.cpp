@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "platform/core/Engine.h"
 #include "platform/time/Time.h"
 #include "tests/support/Probe.h"

@@ -2,6 +2,8 @@
 // content centred on its window and with the content starting at the window's edge.
 #include "platform/ui/ScrollRect.h"
 
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "platform/input/EventSystem.h"

@@ -1,5 +1,8 @@
 #include "platform/services/ads/AdRequestBuilder.h"
 
+#include <map>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "platform/core/Log.h"

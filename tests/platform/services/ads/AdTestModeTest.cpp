@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
 
 #include "platform/services/ads/AdNetwork.h"
 #include "platform/services/ads/AdRequestBuilder.h"

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <future>
 #include <thread>
+#include <vector>
 
 #include "platform/services/ads/AdRequest.h"
 #include "platform/services/ads/AdTestMode.h"

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/core/Log.h"
 #include "platform/services/ads/AdRequest.h"

@@ -1,5 +1,7 @@
 #include "platform/services/ads/RewardedVideoAd.h"
 
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "platform/core/Log.h"

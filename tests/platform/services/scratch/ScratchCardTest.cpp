@@ -6,6 +6,7 @@
 #include <SDL_image.h>
 
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "platform/automation/ScriptRunner.h"
