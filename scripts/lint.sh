@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# Checks the house style: the layout with clang-format (.clang-format) and a small set of
+# checks with clang-tidy (.clang-tidy). Prints every finding as file:line and exits
+# non-zero when there is one.
+#   LINT_FORMAT=0  skips the layout check; LINT_TIDY=0 skips clang-tidy
+#   BUILD_DIR      the configured build whose compile database clang-tidy reads (build/test)
+#   LINT_JOBS      parallel runs (all cores)
+# Mend the layout with `clang-format -i FILE...`.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+ROOT=$(pwd)
+BUILD=${BUILD_DIR:-build/test}
+JOBS=${LINT_JOBS:-$(nproc)}
+TMP=$(mktemp -d)
+trap 'rm -rf "$TMP"' EXIT
+failed=0
+
+if [ "${LINT_FORMAT:-1}" != "0" ]; then
+  find platform kit game app tests bench tools -type f \( -name '*.h' -o -name '*.cpp' \) -print0 |
+    sort -z |
+    xargs -0 -n 40 -P "$JOBS" sh -c 'clang-format --dry-run -Werror "$@" 2>&1 | grep --line-buffered ": error: "' _ \
+      > "$TMP/format.txt" || true
+  if [ -s "$TMP/format.txt" ]; then
+    sort -t: -k1,1 -k2,2n "$TMP/format.txt" | sed 's/: error: code should be clang-formatted.*/: not in the house layout/'
+    echo "lint: $(wc -l < "$TMP/format.txt") places in $(cut -d: -f1 "$TMP/format.txt" | sort -u | wc -l) files" \
+      "differ from .clang-format; mend them with clang-format -i FILE"
+    failed=1
+  fi
+fi
+
+if [ "${LINT_TIDY:-1}" != "0" ]; then
+  if [ ! -f "$BUILD/compile_commands.json" ]; then
+    echo "lint: $BUILD/compile_commands.json is missing: configure the build first (scripts/test.sh does)"
+    exit 2
+  fi
+  # clang cannot read the compiler's precompiled header: the database clang-tidy reads
+  # includes the header's source instead and drops the options only the compiler knows.
+  mkdir -p "$BUILD/lint"
+  python3 - "$BUILD/compile_commands.json" "$BUILD/lint/compile_commands.json" "$ROOT" \
+    > "$TMP/sources.txt" <<'PY'
+import json, os, shlex, sys
+source, target, root = sys.argv[1:]
+keep_dirs = ("platform/", "kit/", "game/", "app/")
+entries = []
+for e in json.load(open(source)):
+    args = e["arguments"] if "arguments" in e else shlex.split(e["command"])
+    out, i = [], 0
+    while i < len(args):
+        a = args[i]
+        if a == "-include" and i + 1 < len(args) and args[i + 1].endswith("cmake_pch.hxx"):
+            out += ["-include", os.path.join(root, "cmake", "CommonHeaders.h")]
+            i += 2
+            continue
+        if a not in ("-Winvalid-pch", "-Werror"):
+            out.append(a)
+        i += 1
+    entries.append({"directory": e["directory"], "file": e["file"], "arguments": out})
+    rel = os.path.relpath(os.path.join(e["directory"], e["file"]), root)
+    if rel.startswith(keep_dirs):
+        print(os.path.join(root, rel))
+json.dump(entries, open(target, "w"), indent=1)
+PY
+  FILTER="^$(printf '%s' "$ROOT" | sed 's/[][\.*^$+?(){}|]/\\&/g')/(platform|kit|game|app)/"
+  mkdir -p "$TMP/tidy"
+  sort -u "$TMP/sources.txt" | xargs -P "$JOBS" -I{} sh -c '
+      out="$1/$(printf "%s" "$4" | tr "/" "_")"
+      clang-tidy -p "$2" --quiet --header-filter="$3" --extra-arg=-Wno-unknown-warning-option "$4" \
+        > "$out.txt" 2> "$out.err" || echo "$4" > "$out.failed"' _ "$TMP/tidy" "$BUILD/lint" "$FILTER" {}
+  # A header's findings come once per file that includes it.
+  cat "$TMP"/tidy/*.txt 2>/dev/null | grep -E '^[^ ].*:[0-9]+:[0-9]+: (warning|error): ' |
+    sed "s|^$ROOT/||" | sort -u > "$TMP/tidy.txt" || true
+  if [ -s "$TMP/tidy.txt" ]; then
+    cat "$TMP/tidy.txt"
+    echo "lint: clang-tidy has $(wc -l < "$TMP/tidy.txt") findings"
+    failed=1
+  elif compgen -G "$TMP/tidy/*.failed" > /dev/null; then
+    for f in "$TMP"/tidy/*.failed; do
+      echo "lint: clang-tidy failed on $(cat "$f"):"
+      cat "${f%.failed}.err"
+    done
+    failed=1
+  fi
+fi
+
+exit $failed
