@@ -33,14 +33,21 @@ if [ "${LINT_TIDY:-1}" != "0" ]; then
     echo "lint: $BUILD/compile_commands.json is missing: configure the build first (scripts/test.sh does)"
     exit 2
   fi
-  # clang cannot read the compiler's precompiled header: the database clang-tidy reads
-  # includes the header's source instead and drops the options only the compiler knows.
+  # clang cannot read the compiler's precompiled headers: the database clang-tidy reads
+  # includes a copy of each header's source (away from its compiled form) instead.
   mkdir -p "$BUILD/lint"
   python3 - "$BUILD/compile_commands.json" "$BUILD/lint/compile_commands.json" "$ROOT" \
     > "$TMP/sources.txt" <<'PY'
 import json, os, shlex, sys
 source, target, root = sys.argv[1:]
 keep_dirs = ("platform/", "kit/", "game/", "app/")
+copies = {}
+def source_of(pch):
+    if pch not in copies:
+        copies[pch] = os.path.join(os.path.dirname(target), "pch%d.hxx" % len(copies))
+        with open(pch) as f, open(copies[pch], "w") as out:
+            out.write(f.read())
+    return copies[pch]
 entries = []
 for e in json.load(open(source)):
     args = e["arguments"] if "arguments" in e else shlex.split(e["command"])
@@ -48,7 +55,7 @@ for e in json.load(open(source)):
     while i < len(args):
         a = args[i]
         if a == "-include" and i + 1 < len(args) and args[i + 1].endswith("cmake_pch.hxx"):
-            out += ["-include", os.path.join(root, "cmake", "CommonHeaders.h")]
+            out += ["-include", source_of(os.path.join(e["directory"], args[i + 1]))]
             i += 2
             continue
         if a not in ("-Winvalid-pch", "-Werror"):
