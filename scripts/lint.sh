@@ -18,11 +18,16 @@ failed=0
 if [ "${LINT_FORMAT:-1}" != "0" ]; then
   find platform kit game app tests bench tools -type f \( -name '*.h' -o -name '*.cpp' \) -print0 |
     sort -z |
-    xargs -0 -n 40 -P "$JOBS" sh -c 'clang-format --dry-run -Werror "$@" 2>&1 | grep --line-buffered ": error: "' _ \
-      > "$TMP/format.txt" || true
+    xargs -0 -n 40 -P "$JOBS" sh -c '
+      # Each place comes with its source line and a caret: keep the place. Any other
+      # failure (a faulty .clang-format) is shown whole.
+      out=$(clang-format --dry-run -Werror "$@" 2>&1) ||
+        { printf "%s\n" "$out" | grep ": error: " || printf "%s\n" "$out"; }' _ > "$TMP/format.txt" || true
   if [ -s "$TMP/format.txt" ]; then
-    sort -t: -k1,1 -k2,2n "$TMP/format.txt" | sed 's/: error: code should be clang-formatted.*/: not in the house layout/'
-    echo "lint: $(wc -l < "$TMP/format.txt") places in $(cut -d: -f1 "$TMP/format.txt" | sort -u | wc -l) files" \
+    sort -u -t: -k1,1 -k2,2n "$TMP/format.txt" |
+      sed 's/:[0-9]*: error: code should be clang-formatted.*/: not in the house layout/' > "$TMP/places.txt"
+    cat "$TMP/places.txt"
+    echo "lint: $(wc -l < "$TMP/places.txt") lines in $(cut -d: -f1 "$TMP/places.txt" | sort -u | wc -l) files" \
       "differ from .clang-format; mend them with clang-format -i FILE"
     failed=1
   fi
@@ -73,20 +78,22 @@ PY
       out="$1/$(printf "%s" "$4" | tr "/" "_")"
       clang-tidy -p "$2" --quiet --header-filter="$3" --extra-arg=-Wno-unknown-warning-option "$4" \
         > "$out.txt" 2> "$out.err" || echo "$4" > "$out.failed"' _ "$TMP/tidy" "$BUILD/lint" "$FILTER" {}
+  FINDING='^[^ ].*:[0-9]+:[0-9]+: (warning|error): '
   # A header's findings come once per file that includes it.
-  cat "$TMP"/tidy/*.txt 2>/dev/null | grep -E '^[^ ].*:[0-9]+:[0-9]+: (warning|error): ' |
-    sed "s|^$ROOT/||" | sort -u > "$TMP/tidy.txt" || true
+  cat "$TMP"/tidy/*.txt 2>/dev/null | grep -E "$FINDING" | sed "s|^$ROOT/||" | sort -u > "$TMP/tidy.txt" || true
   if [ -s "$TMP/tidy.txt" ]; then
     cat "$TMP/tidy.txt"
     echo "lint: clang-tidy has $(wc -l < "$TMP/tidy.txt") findings"
     failed=1
-  elif compgen -G "$TMP/tidy/*.failed" > /dev/null; then
-    for f in "$TMP"/tidy/*.failed; do
-      echo "lint: clang-tidy failed on $(cat "$f"):"
-      cat "${f%.failed}.err"
-    done
-    failed=1
   fi
+  for f in "$TMP"/tidy/*.failed; do
+    [ -e "$f" ] || continue
+    failed=1
+    if ! grep -qE "$FINDING" "${f%.failed}.txt"; then
+      echo "lint: clang-tidy failed on $(cat "$f"):"
+      cat "${f%.failed}.txt" "${f%.failed}.err"
+    fi
+  done
 fi
 
 exit $failed
