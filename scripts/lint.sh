@@ -16,13 +16,16 @@ trap 'rm -rf "$TMP"' EXIT
 failed=0
 
 if [ "${LINT_FORMAT:-1}" != "0" ]; then
+  # The layout file was fitted to clang-format 14 (Debian 12); others lay a few things out differently.
+  clang-format --version | grep -q 'version 14\.' ||
+    echo "lint: note: $(clang-format --version | head -1) is not clang-format 14; its layout may differ"
   find platform kit game app tests bench tools -type f \( -name '*.h' -o -name '*.cpp' \) -print0 |
     sort -z |
     xargs -0 -n 40 -P "$JOBS" sh -c '
       # Each place comes with its source line and a caret: keep the place. Any other
       # failure (a faulty .clang-format) is shown whole.
       out=$(clang-format --dry-run -Werror "$@" 2>&1) ||
-        { printf "%s\n" "$out" | grep ": error: " || printf "%s\n" "$out"; }' _ > "$TMP/format.txt" || true
+        { printf "%s\n" "$out" | grep --line-buffered ": error: " || printf "%s\n" "$out"; }' _ > "$TMP/format.txt" || true
   if [ -s "$TMP/format.txt" ]; then
     sort -u -t: -k1,1 -k2,2n "$TMP/format.txt" |
       sed 's/:[0-9]*: error: code should be clang-formatted.*/: not in the house layout/' > "$TMP/places.txt"
