@@ -11,6 +11,7 @@ PACKAGES=(
   librsvg2-bin sox libsox-fmt-all vorbis-tools
   fonts-sil-andika
   clang libclang-rt-14-dev
+  clang-format clang-tidy
 )
 if [ "${1:-}" = "--with-display" ]; then
   PACKAGES+=(xvfb xauth)

@@ -118,7 +118,7 @@ class Builder : public ReadContext {
 
   // The merged object of an instance; `templatePath` is the template's own path.
   Json Expand(const Json& obj, const std::string& path, std::string& templatePath) {
-    auto name = obj["prefab"];
+    const auto& name = obj["prefab"];
     if (!name.is_string()) Fail(path, "\"prefab\" must be a template path");
     Prefab p = engine_.Resources().Load(name.get<std::string>());
     if (!p) Fail(path, "no template '" + name.get<std::string>() + "'");

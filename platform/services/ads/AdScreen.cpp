@@ -123,6 +123,7 @@ void AdScreen::BannerFilled(const AdSlot* slot, std::string caption) {
     if (b.slot.get() == slot) {
       b.hasAd = true;
       b.caption = std::move(caption);
+      return;  // each banner view places its own slot once
     }
 }
 
