@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 BUILD=${FUZZ_BUILD_DIR:-build/fuzz}
 SECONDS_BUDGET=${FUZZ_SECONDS:-45}
 CC=clang CXX=clang++ cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g" \
-  -DSLEEPOVER_FUZZ=ON -DSLEEPOVER_UBSAN=ON -DSLEEPOVER_BENCH=OFF >/dev/null
+  -DSLEEPOVER_FUZZ=ON -DSLEEPOVER_UBSAN=ON -DSLEEPOVER_WERROR=ON -DSLEEPOVER_BENCH=OFF >/dev/null
 cmake --build "$BUILD" -j"$(nproc)" --target scene_fuzzer
 corpus="$BUILD/scene-corpus"
 mkdir -p "$corpus"

@@ -88,7 +88,7 @@ unsigned RolesOf(const Component& c) {
 
 class Collector {
  public:
-  Collector(const Camera* cam, std::vector<DrawItem>& out) : cam_(cam), out_(out) {
+  Collector(const Camera* cam, std::vector<DrawItem>& out) : out_(out) {
     camZ_ = cam ? cam->GetTransform().Position().z : -10.0f;
   }
 
@@ -286,7 +286,6 @@ class Collector {
     out_.push_back(d);
   }
 
-  const Camera* cam_;
   std::vector<DrawItem>& out_;
   float camZ_ = -10;
   std::size_t counter_ = 0;
