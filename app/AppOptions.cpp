@@ -62,44 +62,51 @@ bool AppOptions::Parse(int argc, char** argv, AppOptions& o, std::string& error)
     else if (a == "--help" || a == "-h") o.help = true;
     else if (a == "--version") o.version = true;
     else if (a == "--test-panel") o.testPanel = o.ads.showTestSuite = true;
-    else if (a == "--ad-app-id") { if (!value(o.ads.appId)) return false; }
-    else if (a == "--ad-banner-id") { if (!value(o.ads.bannerId)) return false; }
-    else if (a == "--ad-interstitial-id") { if (!value(o.ads.interstitialId)) return false; }
-    else if (a == "--ad-rewarded-id") { if (!value(o.ads.rewardedVideoId)) return false; }
-    else if (a == "--dev-overlay") o.devOverlay = true;
-    else if (a == "--start") { if (!value(o.start)) return false; }
-    else if (a == "--data-dir") { if (!value(o.dataDir)) return false; }
-    else if (a == "--pictures-dir") { if (!value(o.picturesDir)) return false; }
-    else if (a == "--script") {
+    else if (a == "--ad-app-id") {
+      if (!value(o.ads.appId)) return false;
+    } else if (a == "--ad-banner-id") {
+      if (!value(o.ads.bannerId)) return false;
+    } else if (a == "--ad-interstitial-id") {
+      if (!value(o.ads.interstitialId)) return false;
+    } else if (a == "--ad-rewarded-id") {
+      if (!value(o.ads.rewardedVideoId)) return false;
+    } else if (a == "--dev-overlay") o.devOverlay = true;
+    else if (a == "--start") {
+      if (!value(o.start)) return false;
+    } else if (a == "--data-dir") {
+      if (!value(o.dataDir)) return false;
+    } else if (a == "--pictures-dir") {
+      if (!value(o.picturesDir)) return false;
+    } else if (a == "--script") {
       if (!value(o.script)) return false;
       std::error_code ec;
       if (std::filesystem::is_directory(o.script, ec)) {
         error = "--script needs a script file, and '" + o.script + "' is a folder";
         return false;
       }
-    }
-    else if (a == "--record") { if (!value(o.record)) return false; }
-    else if (a == "--screenshot") { if (!value(o.screenshot)) return false; }
-    else if (a == "--window") {
+    } else if (a == "--record") {
+      if (!value(o.record)) return false;
+    } else if (a == "--screenshot") {
+      if (!value(o.screenshot)) return false;
+    } else if (a == "--window") {
       if (!value(v)) return false;
       // Whole numbers only, in a range a screen can have.
       auto x = v.find('x');
       auto w = x == std::string::npos ? std::nullopt : platform::WordNumber::Whole(v.substr(0, x), 160, 7680, "width");
-      auto h = x == std::string::npos ? std::nullopt : platform::WordNumber::Whole(v.substr(x + 1), 120, 4320, "height");
+      auto h = x == std::string::npos ? std::nullopt
+                                      : platform::WordNumber::Whole(v.substr(x + 1), 120, 4320, "height");
       if (!w || !h) {
         error = "--window needs WIDTHxHEIGHT in pixels (160x120 to 7680x4320), not '" + v + "'";
         return false;
       }
       o.windowWidth = static_cast<int>(*w);
       o.windowHeight = static_cast<int>(*h);
-    }
-    else if (a == "--monkey") {
+    } else if (a == "--monkey") {
       if (!value(v)) return false;
       auto n = platform::WordNumber::Whole(v, 0, 1'000'000'000, a, &error);
       if (!n) return false;
       o.monkey = *n;
-    }
-    else if (a == "--seed" || a == "--frames") {
+    } else if (a == "--seed" || a == "--frames") {
       if (!value(v)) return false;
       // Frames are counted in an int; a seed takes any whole number that is not negative.
       const long long most = a == "--seed" ? std::numeric_limits<long long>::max() : 100'000'000;

@@ -36,8 +36,9 @@ int GameApp::Run() {
   // A video driver named in the environment (the dummy one in tests) needs no display.
   if (!options_.headless && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") &&
       !std::getenv("SDL_VIDEODRIVER")) {
-    std::fprintf(stderr, "sleepover: no display found; start it from a desktop session, or add --headless "
-                         "to run scripts and screenshots without a window\n");
+    std::fprintf(stderr,
+                 "sleepover: no display found; start it from a desktop session, or add --headless "
+                 "to run scripts and screenshots without a window\n");
     return 2;
   }
   platform::RegisterPlatformTypes();
@@ -56,8 +57,7 @@ int GameApp::Run() {
   platform::Engine engine(eo);
 
   // Real sound in a window; headless runs keep the recording null back end.
-  if (!options_.headless)
-    engine.SetService<platform::AudioBackend>(std::make_shared<platform::SdlAudioBackend>());
+  if (!options_.headless) engine.SetService<platform::AudioBackend>(std::make_shared<platform::SdlAudioBackend>());
 
   platform::Renderer::Options ro;
   ro.headless = options_.headless;
@@ -131,8 +131,8 @@ int GameApp::Run() {
     exitCode = runner.RunFile(options_.script, &failure);
     if (exitCode != 0) std::fprintf(stdout, "%s\n", failure.c_str());
     if (exitCode != 0 && recorder) recorder->Comment("the scripted start stopped here: " + failure);
-    if (runner.CutShort()) std::fprintf(stdout, "%s: cut short after %lld frames\n", options_.script.c_str(),
-                                        runner.FramesRun());
+    if (runner.CutShort())
+      std::fprintf(stdout, "%s: cut short after %lld frames\n", options_.script.c_str(), runner.FramesRun());
     scriptFrames = runner.FramesRun();
   }
   if (options_.monkey > 0) {

@@ -114,8 +114,9 @@ int main(int argc, char** argv) {
     platform::Engine engine(o);
     for (const auto& name : engine.Scenes().BuildList()) {
       if (!std::filesystem::exists(engine.Assets().ScenePath(name))) continue;
-      for (auto [timed, label] : {std::pair{Timed::Activation, "BM_ActivationFrame/"},
-                                  std::pair{Timed::First, "BM_FirstFrame/"}, std::pair{Timed::Cached, "BM_CachedFrame/"}})
+      for (auto [timed, label] :
+           {std::pair{Timed::Activation, "BM_ActivationFrame/"}, std::pair{Timed::First, "BM_FirstFrame/"},
+            std::pair{Timed::Cached, "BM_CachedFrame/"}})
         benchmark::RegisterBenchmark((std::string(label) + name).c_str(),
                                      [name, timed](benchmark::State& s) { FirstFrame(s, name, timed); })
             ->UseManualTime()

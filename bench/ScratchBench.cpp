@@ -29,7 +29,7 @@ using platform::ScratchMask;
 using platform::Vec2;
 
 constexpr int kSide = 512;
-constexpr float kBrush = 24;        // cells: a finger on a card about 640 layout units wide
+constexpr float kBrush = 24;          // cells: a finger on a card about 640 layout units wide
 constexpr int kEventsPerCard = 4096;  // then the card is covered again
 
 // Drag points of a finger rubbing over the card: a slowly turning loop, about 8 cells

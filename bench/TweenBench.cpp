@@ -71,8 +71,8 @@ void Tweeny(benchmark::State& state, Easing easing, bool writeBack = true) {
   for (int i = 0; i < static_cast<int>(scene.objects.size()); ++i) {
     platform::Transform& t = scene.objects[i].GetTransform();
     Vec3 from = t.LocalPosition(), to = scene.Target(i);
-    moves.push_back({tweeny::from(0.0f).to(1.0f).during(static_cast<std::uint32_t>(kSeconds * 1000)).via(easing),
-                     &t, from, to - from});
+    moves.push_back({tweeny::from(0.0f).to(1.0f).during(static_cast<std::uint32_t>(kSeconds * 1000)).via(easing), &t,
+                     from, to - from});
   }
   const auto frameMs = static_cast<std::uint32_t>(1000.0 / 60.0 + 0.5);
   for (auto _ : state) {

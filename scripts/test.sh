@@ -9,8 +9,8 @@ BUILD=${BUILD_DIR:-build/test}
 cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O0 -g0" \
   -DSLEEPOVER_WERROR=ON -DSLEEPOVER_UBSAN=ON
 cmake --build "$BUILD" -j"$(nproc)"
-# The house style (layout check off until the tree has been formatted once).
-LINT_FORMAT=0 BUILD_DIR="$BUILD" bash scripts/lint.sh
+# The house style: layout and a few checks.
+BUILD_DIR="$BUILD" bash scripts/lint.sh
 # The scene loader under libFuzzer, for a bounded time (FUZZ_SECONDS, 0 to skip).
 if [ "${FUZZ_SECONDS:-45}" != "0" ]; then FUZZ_SECONDS=${FUZZ_SECONDS:-45} bash scripts/fuzz.sh; fi
 cd "$BUILD"

@@ -46,7 +46,8 @@ std::vector<std::string> SpriteGallery::PageSprites(const std::vector<std::strin
   const int per = columns * rows;
   if (per <= 0 || page < 0) return out;
   for (int i = 0; i < per; ++i) {
-    const std::size_t index = static_cast<std::size_t>(page) * static_cast<std::size_t>(per) + static_cast<std::size_t>(i);
+    const std::size_t index = static_cast<std::size_t>(page) * static_cast<std::size_t>(per) +
+                              static_cast<std::size_t>(i);
     if (index >= names.size()) break;
     out.push_back(names[index]);
   }

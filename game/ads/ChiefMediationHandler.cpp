@@ -69,14 +69,20 @@ std::vector<MediationHandlerCore::PanelButton> ChiefMediationHandler::ExtraPanel
           {"Destroy Native\nExpress Ad", 0.55f, 0.225f, nullptr}};
 }
 
-void ChiefMediationHandler::HandleNativeExpressAdLoaded() { Log::Write("HandleNativeExpressAdAdLoaded event received"); }
+void ChiefMediationHandler::HandleNativeExpressAdLoaded() {
+  Log::Write("HandleNativeExpressAdAdLoaded event received");
+}
 
 void ChiefMediationHandler::HandleNativeExpresseAdFailedToLoad(const std::string& message) {
   Log::Write("HandleNativeExpressAdFailedToReceiveAd event received with message: " + message);
 }
 
-void ChiefMediationHandler::HandleNativeExpressAdOpened() { Log::Write("HandleNativeExpressAdAdOpened event received"); }
-void ChiefMediationHandler::HandleNativeExpressAdClosed() { Log::Write("HandleNativeExpressAdAdClosed event received"); }
+void ChiefMediationHandler::HandleNativeExpressAdOpened() {
+  Log::Write("HandleNativeExpressAdAdOpened event received");
+}
+void ChiefMediationHandler::HandleNativeExpressAdClosed() {
+  Log::Write("HandleNativeExpressAdAdClosed event received");
+}
 
 void ChiefMediationHandler::HandleNativeExpressAdLeftApplication() {
   Log::Write("HandleNativeExpressAdAdLeftApplication event received");

@@ -100,9 +100,12 @@ std::function<void(const Args&...)> MediationHandlerCore::Relay(Source source, s
 
 bool MediationHandlerCore::IsCurrent(Source source, std::uint64_t serial) const {
   switch (source) {
-    case Source::Banner: return bannerView && serial == bannerSerial_;
-    case Source::Interstitial: return interstitial && serial == interstitialSerial_;
-    case Source::Video: return !videoUnsubscribers_.empty();
+    case Source::Banner:
+      return bannerView && serial == bannerSerial_;
+    case Source::Interstitial:
+      return interstitial && serial == interstitialSerial_;
+    case Source::Video:
+      return !videoUnsubscribers_.empty();
   }
   return false;
 }
@@ -156,7 +159,8 @@ void MediationHandlerCore::RequestInterstitial() {
   interstitial = std::make_unique<InterstitialAd>(Android_Interstitial_id);
   const std::uint64_t serial = ++interstitialSerial_;
   if (mainThread_) {
-    interstitial->OnAdLoaded().Add(Relay(Source::Interstitial, serial, &MediationHandlerCore::HandleInterstitialLoaded));
+    interstitial->OnAdLoaded().Add(
+        Relay(Source::Interstitial, serial, &MediationHandlerCore::HandleInterstitialLoaded));
     interstitial->OnAdFailedToLoad().Add(
         Relay(Source::Interstitial, serial, &MediationHandlerCore::HandleInterstitialFailedToLoad));
     interstitial->OnAdOpening().Add(
@@ -259,25 +263,19 @@ void MediationHandlerCore::HandleInterstitialLeftApplication() {
   Log::Write("HandleInterstitialLeftApplication event received");
 }
 
-void MediationHandlerCore::HandleRewardBasedVideoLoaded() {
-  Log::Write("HandleRewardBasedVideoLoaded event received");
-}
+void MediationHandlerCore::HandleRewardBasedVideoLoaded() { Log::Write("HandleRewardBasedVideoLoaded event received"); }
 
 void MediationHandlerCore::HandleRewardBasedVideoFailedToLoad(const std::string& message) {
   Log::Write("HandleRewardBasedVideoFailedToLoad event received with message: " + message);
 }
 
-void MediationHandlerCore::HandleRewardBasedVideoOpened() {
-  Log::Write("HandleRewardBasedVideoOpened event received");
-}
+void MediationHandlerCore::HandleRewardBasedVideoOpened() { Log::Write("HandleRewardBasedVideoOpened event received"); }
 
 void MediationHandlerCore::HandleRewardBasedVideoStarted() {
   Log::Write("HandleRewardBasedVideoStarted event received");
 }
 
-void MediationHandlerCore::HandleRewardBasedVideoClosed() {
-  Log::Write("HandleRewardBasedVideoClosed event received");
-}
+void MediationHandlerCore::HandleRewardBasedVideoClosed() { Log::Write("HandleRewardBasedVideoClosed event received"); }
 
 void MediationHandlerCore::HandleRewardBasedVideoRewarded(const AdReward& reward) {
   Log::Write("HandleRewardBasedVideoRewarded event received for " + AmountText(reward.amount) + " " + reward.type);

@@ -78,7 +78,8 @@ void AlbumManager::ShowPage() {
     const platform::ShelfPicture& p = pictures_[static_cast<std::size_t>(k)];
     platform::SceneObject photo = frame.FindChild("Photo");
     if (!photo) continue;
-    if (auto* img = photo.GetComponent<platform::Image>()) img->sprite = SpriteFor(p.thumbnail, p.thumbWidth, p.thumbHeight);
+    if (auto* img = photo.GetComponent<platform::Image>())
+      img->sprite = SpriteFor(p.thumbnail, p.thumbWidth, p.thumbHeight);
     if (auto* rt = photo.GetComponent<platform::RectTransform>())
       rt->SetSizeDelta(Fit(p.thumbWidth, p.thumbHeight, photoWindow));
   }

@@ -55,7 +55,7 @@ void AudioManager::Start() {
 }
 
 const platform::AudioClip* AudioManager::Clip(const std::vector<platform::AudioClip>& from, int n,
-                                               const char* what) const {
+                                              const char* what) const {
   if (n < 0 || n >= static_cast<int>(from.size())) {
     platform::Log::Write(std::string("AudioManager: no clip ") + std::to_string(n) + " in " + what);
     return nullptr;

@@ -244,6 +244,8 @@ void ExtensionMethods::getObjectsFromGroup(Objects& obj, const SceneObject& objG
   for (std::size_t i = 0; i < kids.size(); ++i) obj[i] = kids[i];
 }
 
-void ExtensionMethods::getObjectsFromGroup(const SceneObject& obj, Objects& objArr) { getObjectsFromGroup(objArr, obj); }
+void ExtensionMethods::getObjectsFromGroup(const SceneObject& obj, Objects& objArr) {
+  getObjectsFromGroup(objArr, obj);
+}
 
 }  // namespace game

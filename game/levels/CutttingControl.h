@@ -47,8 +47,8 @@ class CutttingControl : public platform::Component {
   static constexpr int kScissors = 0;
   static constexpr int kIron = 1;
   static constexpr int kNeedle = 2;
-  static constexpr float kDropRadius = 3;   // world units from the side's arrow
-  static constexpr float kIronReach = 5;    // world units from the scissors' place
+  static constexpr float kDropRadius = 3;  // world units from the side's arrow
+  static constexpr float kIronReach = 5;   // world units from the scissors' place
   static constexpr float kIronStep = 0.005f;
 
  private:

@@ -256,7 +256,8 @@ void DressupManager::LevelInitiate() {
 
   if (Panel3PropsParent) CommonManager::parentStartY = Panel3PropsParent.GetTransform().LocalPosition().y;
   CommonManager::Btns.assign(panel3PropsImg.begin(),
-                             panel3PropsImg.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(4, panel3PropsImg.size())));
+                             panel3PropsImg.begin() +
+                                 static_cast<std::ptrdiff_t>(std::min<std::size_t>(4, panel3PropsImg.size())));
   CommonManager::panel3 = panel3;
   CommonManager::resize = Panel3PropsParent;
   if (isSpriteSavable) SetModelSprites();
@@ -312,7 +313,8 @@ void DressupManager::EndDrag() {
     }
     const SceneObject& target = modelParts[part];
     if (prop >= 0 && prop < static_cast<int>(modelPropsSpr.size())) {
-      if (auto* img = target.GetComponent<platform::Image>()) img->sprite = modelPropsSpr[static_cast<std::size_t>(prop)];
+      if (auto* img = target.GetComponent<platform::Image>())
+        img->sprite = modelPropsSpr[static_cast<std::size_t>(prop)];
     } else {
       platform::Log::Write("DressupManager: prop '" + curObj.Name() + "' has no model picture");
     }
@@ -578,7 +580,8 @@ void DressupManager::InitiateVideoAds() {
 void DressupManager::RewardSetup() {
   if (!isRewardAvailable) return;
   rewardChecks.assign(rewardIds.size(), 0);
-  for (std::size_t j = 0; j < rewardIds.size(); ++j) rewardChecks[j] = platform::StoredSettings::GetInt(RewardKey(j), 0);
+  for (std::size_t j = 0; j < rewardIds.size(); ++j)
+    rewardChecks[j] = platform::StoredSettings::GetInt(RewardKey(j), 0);
 }
 
 void DressupManager::RewardCheck() {
@@ -592,7 +595,8 @@ void DressupManager::RewardCheck() {
     if (it == rewardIds.end()) continue;
     const auto j = static_cast<std::size_t>(it - rewardIds.begin());
     if (j < rewardChecks.size() && rewardChecks[j] != 0) continue;
-    if (rewardBtnCount >= static_cast<int>(rewardBtns.size()) || !rewardBtns[static_cast<std::size_t>(rewardBtnCount)]) {
+    if (rewardBtnCount >= static_cast<int>(rewardBtns.size()) ||
+        !rewardBtns[static_cast<std::size_t>(rewardBtnCount)]) {
       platform::Log::Write("DressupManager: no cover left for locked prop " + std::to_string(r->myID));
       continue;
     }

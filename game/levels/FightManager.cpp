@@ -80,8 +80,8 @@ void FightManager::Start() {
 
 bool FightManager::IsCharacter(int n, const char* what) const {
   if (Covers(charACs, n) && Covers(isMoving, n) && Covers(isCharHit, n)) return true;
-  platform::Log::Write(std::string("FightManager.") + what + ": no character " + std::to_string(n) + " (the scene has " +
-                       std::to_string(charACs.size()) + ")");
+  platform::Log::Write(std::string("FightManager.") + what + ": no character " + std::to_string(n) +
+                       " (the scene has " + std::to_string(charACs.size()) + ")");
   return false;
 }
 
@@ -99,8 +99,8 @@ void FightManager::setPlayerPillows() {
     for (int j = 0; j < props; ++j) {
       const auto k = static_cast<std::size_t>(j);
       SceneObject prop = CommonManager::CreateSceneObject(RunObj, CommonManager::objSprs[k],
-                                                          parentObj[i].GetTransform().Position(), parentObj[i], j,
-                                                          100, -1);
+                                                          parentObj[i].GetTransform().Position(), parentObj[i], j, 100,
+                                                          -1);
       EM::SetLocalPosition(prop, CommonManager::objPos[k]);
     }
   }

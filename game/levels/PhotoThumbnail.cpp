@@ -28,12 +28,14 @@ bool PhotoThumbnail::Show(const platform::CaptureResult& picture) {
     for (int x = 0; x < tw; ++x) {
       unsigned sum[4] = {0, 0, 0, 0};
       for (int dy = 0; dy < k; ++dy) {
-        const std::uint8_t* row = src + (static_cast<std::size_t>(y * k + dy) * static_cast<std::size_t>(w) +
-                                         static_cast<std::size_t>(x * k)) * 4;
+        const std::uint8_t* row =
+            src +
+            (static_cast<std::size_t>(y * k + dy) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x * k)) * 4;
         for (int dx = 0; dx < k; ++dx)
           for (int c = 0; c < 4; ++c) sum[c] += row[dx * 4 + c];
       }
-      std::uint8_t* dst = out.data() + (static_cast<std::size_t>(y) * static_cast<std::size_t>(tw) + static_cast<std::size_t>(x)) * 4;
+      std::uint8_t* dst =
+          out.data() + (static_cast<std::size_t>(y) * static_cast<std::size_t>(tw) + static_cast<std::size_t>(x)) * 4;
       const unsigned n = static_cast<unsigned>(k * k);
       for (int c = 0; c < 3; ++c) dst[c] = static_cast<std::uint8_t>((sum[c] + n / 2) / n);
       dst[3] = 255;  // a photo is opaque whatever the frame's alpha was
@@ -58,7 +60,9 @@ platform::PixelPicture::View PhotoThumbnail::Picture() {
 
 std::uint32_t PhotoThumbnail::PixelAt(int x, int y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
-  const std::uint8_t* p = pixels_.data() + (static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) * 4;
+  const std::uint8_t* p =
+      pixels_.data() +
+      (static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) * 4;
   return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3];
 }
 

@@ -74,8 +74,7 @@ void PillowDecor::Start() {
     // A stored value this scene has no picture for: show the default pattern.
     const int fallback = pillowSprs.size() > 1 ? 1 : 0;
     platform::Log::Write("PillowDecor: the stored PillowId " + std::to_string(pillowId) + " has no pillow picture (" +
-                         std::to_string(pillowSprs.size()) + " patterns); showing pattern " +
-                         std::to_string(fallback));
+                         std::to_string(pillowSprs.size()) + " patterns); showing pattern " + std::to_string(fallback));
     pillowId = fallback;
   }
   if (pillowId < static_cast<int>(pillowSprs.size())) {
@@ -217,8 +216,8 @@ void PillowDecor::MyCapture() {
 void PillowDecor::Captured(const platform::CaptureResult& r) {
   if (!r.ok) {
     // Nothing for the child to see: the buttons simply come back.
-    platform::Log::Write("PillowDecor: the picture was not saved in " + platform::CaptureService::Of(platform::Engine::Current()).Folder().string() +
-                         ": " + r.error);
+    platform::Log::Write("PillowDecor: the picture was not saved in " +
+                         platform::CaptureService::Of(platform::Engine::Current()).Folder().string() + ": " + r.error);
     return;
   }
   if (flash) {

@@ -63,11 +63,11 @@ class ShampControl : public platform::Component {
   static constexpr int kShampoo = 1;
   static constexpr int kTowel = 2;
   static constexpr int kTowel2 = 3;
-  static constexpr float kFaceReach = 3.5f;     // world units from the face
-  static constexpr float kFoamReach = 0.5f;     // from the shampoo's working point
+  static constexpr float kFaceReach = 3.5f;  // world units from the face
+  static constexpr float kFoamReach = 0.5f;  // from the shampoo's working point
   static constexpr float kBubbleGrowTime = 0.5f;
-  static constexpr float kHeadReach = 3;        // the second towel's drop onto the hair
-  static constexpr float kHintDelay = 4;        // seconds without a touch before the hint
+  static constexpr float kHeadReach = 3;  // the second towel's drop onto the hair
+  static constexpr float kHintDelay = 4;  // seconds without a touch before the hint
 
  private:
   bool ToolOk() const;

@@ -73,19 +73,27 @@ void SimpleDragManager::Reflect(platform::TypeBuilder<SimpleDragManager>& t) {
 
 std::vector<SceneObject>& SimpleDragManager::GroupSlots(int g) {
   switch (g) {
-    case 0: return group0EndObjs;
-    case 1: return group1EndObjs;
-    case 2: return group2EndObjs;
-    default: return group3EndObjs;
+    case 0:
+      return group0EndObjs;
+    case 1:
+      return group1EndObjs;
+    case 2:
+      return group2EndObjs;
+    default:
+      return group3EndObjs;
   }
 }
 
 std::vector<bool>& SimpleDragManager::GroupFlags(int g) {
   switch (g) {
-    case 0: return isGroup0ObjPlaced;
-    case 1: return isGroup1ObjPlaced;
-    case 2: return isGroup2ObjPlaced;
-    default: return isGroup3ObjPlaced;
+    case 0:
+      return isGroup0ObjPlaced;
+    case 1:
+      return isGroup1ObjPlaced;
+    case 2:
+      return isGroup2ObjPlaced;
+    default:
+      return isGroup3ObjPlaced;
   }
 }
 

@@ -185,7 +185,13 @@ float SpaManager::SetRange(float Val, float orgS, float orgE) const { return (Va
 void SpaManager::enableObj(int n) {
   tempVar::isErase = false;
   switch (curItem) {
-    case 1: case 2: case 3: case 4: case 8: case 10: case 11:
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 8:
+    case 10:
+    case 11:
       Invoke("activateScratchCard", 0.8f);
       curID = n;
       break;
@@ -211,14 +217,29 @@ void SpaManager::activateScratchCard() {
   if (curID >= 0 && curID < static_cast<int>(rub.size())) rub[static_cast<std::size_t>(curID)] = true;
   int card = -1;
   switch (curItem) {
-    case 1: card = 0; break;
-    case 2: card = 1; break;
-    case 3: card = 2; break;
-    case 4: card = 3; break;
-    case 8: card = 4; break;
-    case 10: card = 5; break;
-    case 11: card = 6; break;
-    default: return;
+    case 1:
+      card = 0;
+      break;
+    case 2:
+      card = 1;
+      break;
+    case 3:
+      card = 2;
+      break;
+    case 4:
+      card = 3;
+      break;
+    case 8:
+      card = 4;
+      break;
+    case 10:
+      card = 5;
+      break;
+    case 11:
+      card = 6;
+      break;
+    default:
+      return;
   }
   EnableScatchs(card);
   curScatch = At(scatchs, card);

@@ -248,22 +248,17 @@ void SingleAdvertisementHandler::PreloadRewardedVideoAd() { PreloadRewardedVideo
 
 void SingleAdvertisementHandler::PreloadInterstitialAd(const std::string& tag) {
   const auto network = _interstitialAd;
-  if (tag.empty())
-    network->PreloadInterstitialAd();
-  else
-    network->PreloadInterstitialAd(tag);
+  if (tag.empty()) network->PreloadInterstitialAd();
+  else network->PreloadInterstitialAd(tag);
 }
 
 void SingleAdvertisementHandler::PreloadRewardedVideoAd(const std::string& tag) {
   const auto network = _rewardedVideoAd;
-  if (tag.empty())
-    network->PreloadRewardedVideoAd();
-  else
-    network->PreloadRewardedVideoAd(tag);
+  if (tag.empty()) network->PreloadRewardedVideoAd();
+  else network->PreloadRewardedVideoAd(tag);
 }
 
-void SingleAdvertisementHandler::Forward(MessageEventSource& source,
-                                         MessageEvent SingleAdvertisementHandler::*target) {
+void SingleAdvertisementHandler::Forward(MessageEventSource& source, MessageEvent SingleAdvertisementHandler::*target) {
   auto record = std::make_shared<Forwarding>(Forwarding{_self, target, &source, _bannerAd});
   source.Subscribe(MessageCallback::Bind<&Forwarding::Listener>(record));
 }
@@ -284,14 +279,12 @@ void SingleAdvertisementHandler::SubscribeInterstitialEvents() {
 
 void SingleAdvertisementHandler::SubscribeRewardedVideoEvents() {
   Forward(_rewardedVideoAd->OnRewardedVideoAdAvailable(), &SingleAdvertisementHandler::_onRewardedVideoAdAvailable);
-  Forward(_rewardedVideoAd->OnRewardedVideoAdFetchFailed(),
-          &SingleAdvertisementHandler::_onRewardedVideoAdFetchFailed);
+  Forward(_rewardedVideoAd->OnRewardedVideoAdFetchFailed(), &SingleAdvertisementHandler::_onRewardedVideoAdFetchFailed);
   Forward(_rewardedVideoAd->OnRewardedVideoAdHide(), &SingleAdvertisementHandler::_onRewardedVideoAdHide);
   Forward(_rewardedVideoAd->OnRewardedVideoAdResultComplete(),
           &SingleAdvertisementHandler::_onRewardedVideoAdResultComplete);
   Forward(_rewardedVideoAd->OnRewardedVideoAdShow(), &SingleAdvertisementHandler::_onRewardedVideoAdShow);
-  Forward(_rewardedVideoAd->OnRewardedVideoAdShowFailed(),
-          &SingleAdvertisementHandler::_onRewardedVideoAdShowFailed);
+  Forward(_rewardedVideoAd->OnRewardedVideoAdShowFailed(), &SingleAdvertisementHandler::_onRewardedVideoAdShowFailed);
   _rewardedVideoAd->PreloadRewardedVideoAd();
 }
 

@@ -15,7 +15,8 @@ class IAnalyticsHandler {
                         const std::optional<std::string>& eventLabel, std::int64_t value) = 0;
   virtual void LogException(const std::optional<std::string>& exceptionDescription, bool isFatal) = 0;
   virtual void LogScreen(const std::optional<std::string>& title) = 0;
-  virtual void LogSocial(const std::optional<std::string>& socialNetwork, const std::optional<std::string>& socialAction,
+  virtual void LogSocial(const std::optional<std::string>& socialNetwork,
+                         const std::optional<std::string>& socialAction,
                          const std::optional<std::string>& socialTarget) = 0;
   virtual void StartSession() = 0;
   virtual void StopSession() = 0;

@@ -3,11 +3,11 @@
 namespace Oskavel::Analytics::Api {
 
 void NullAnalyticsService::LogEvent(const std::optional<std::string>&, const std::optional<std::string>&,
-                  const std::optional<std::string>&, std::int64_t) {}
+                                    const std::optional<std::string>&, std::int64_t) {}
 void NullAnalyticsService::LogException(const std::optional<std::string>&, bool) {}
 void NullAnalyticsService::LogScreen(const std::optional<std::string>&) {}
 void NullAnalyticsService::LogSocial(const std::optional<std::string>&, const std::optional<std::string>&,
-                   const std::optional<std::string>&) {}
+                                     const std::optional<std::string>&) {}
 void NullAnalyticsService::StartSession() {}
 void NullAnalyticsService::StopSession() {}
 

@@ -19,13 +19,21 @@ class Callback {
   template <class M>
   struct MemberClass;
   template <class R, class C, class... P>
-  struct MemberClass<R (C::*)(P...)> { using type = C; };
+  struct MemberClass<R (C::*)(P...)> {
+    using type = C;
+  };
   template <class R, class C, class... P>
-  struct MemberClass<R (C::*)(P...) const> { using type = const C; };
+  struct MemberClass<R (C::*)(P...) const> {
+    using type = const C;
+  };
   template <class R, class C, class... P>
-  struct MemberClass<R (C::*)(P...) noexcept> { using type = C; };
+  struct MemberClass<R (C::*)(P...) noexcept> {
+    using type = C;
+  };
   template <class R, class C, class... P>
-  struct MemberClass<R (C::*)(P...) const noexcept> { using type = const C; };
+  struct MemberClass<R (C::*)(P...) const noexcept> {
+    using type = const C;
+  };
 
  public:
   using FreeFunction = void (*)(Args...);

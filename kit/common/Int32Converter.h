@@ -51,10 +51,8 @@ class Int32Converter {
   constexpr void SetByte4(std::uint8_t byte) { SetByteAt(3, byte); }
 
  private:
-  static constexpr std::uint32_t Join(std::uint8_t byte1, std::uint8_t byte2, std::uint8_t byte3,
-                                      std::uint8_t byte4) {
-    return std::uint32_t{byte1} | std::uint32_t{byte2} << 8 | std::uint32_t{byte3} << 16 |
-           std::uint32_t{byte4} << 24;
+  static constexpr std::uint32_t Join(std::uint8_t byte1, std::uint8_t byte2, std::uint8_t byte3, std::uint8_t byte4) {
+    return std::uint32_t{byte1} | std::uint32_t{byte2} << 8 | std::uint32_t{byte3} << 16 | std::uint32_t{byte4} << 24;
   }
   constexpr std::uint8_t ByteAt(int index) const { return static_cast<std::uint8_t>(_bits >> (8 * index)); }
   constexpr void SetByteAt(int index, std::uint8_t byte) {

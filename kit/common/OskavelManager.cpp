@@ -56,8 +56,9 @@ Services Init(const platform::ClassRegistry& registry) {
   // 1-3: one ad handler, over the ad-network factory, behind the facade.
   auto adNetworkFactory = std::make_shared<AdNetworkFactory>(registry);
   AdHandlerFactory adHandlerFactory(registry);
-  std::shared_ptr<IAdHandler> adHandler = adHandlerFactory.GetService(
-      OskavelManager::Default, std::vector<std::any>{std::shared_ptr<IAdNetworkFactory>(adNetworkFactory)});
+  std::shared_ptr<IAdHandler> adHandler =
+      adHandlerFactory.GetService(OskavelManager::Default,
+                                  std::vector<std::any>{std::shared_ptr<IAdNetworkFactory>(adNetworkFactory)});
   Services made;
   made.advertisement = std::make_shared<OskavelAdvertisement>(adHandler);
 

@@ -38,15 +38,9 @@ template <class S>
 class Singleton : public platform::Component {
  public:
   // Same as GetInstance().
-  static S* Instance()
-    requires std::derived_from<S, Singleton<S>>
-  {
-    return GetInstance();
-  }
+  static S* Instance() requires std::derived_from<S, Singleton<S>> { return GetInstance(); }
 
-  static S* GetInstance()
-    requires std::derived_from<S, Singleton<S>>
-  {
+  static S* GetInstance() requires std::derived_from<S, Singleton<S>> {
     if (S* s = Published()) return s;
     S* found = nullptr;
     Serialised([&found] { found = FindOrMake(); });
@@ -54,9 +48,7 @@ class Singleton : public platform::Component {
   }
 
   // The current instance as it is: no lookup, nothing made.
-  static S* UnSafeInstance()
-    requires std::derived_from<S, Singleton<S>>
-  {
+  static S* UnSafeInstance() requires std::derived_from<S, Singleton<S>> {
     return holdsLock ? instance.Get() : Published();
   }
 
@@ -67,8 +59,7 @@ class Singleton : public platform::Component {
   }
 
  protected:
-  Singleton()
-    requires std::derived_from<S, Singleton<S>>
+  Singleton() requires std::derived_from<S, Singleton<S>>
   = default;
 
   void Awake() override {
@@ -138,10 +129,8 @@ class Singleton : public platform::Component {
     for (S* candidate : platform::SceneObject::FindObjectsOfType<S>()) {
       Singleton& c = *candidate;
       if (c.willDestroy || !c.Alive()) continue;
-      if (!first)
-        first = candidate;
-      else
-        Discard(c, *first);
+      if (!first) first = candidate;
+      else Discard(c, *first);
     }
     if (first) {
       instance = first;

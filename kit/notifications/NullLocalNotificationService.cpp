@@ -9,8 +9,7 @@ void NullLocalNotificationService::CancelAllNotifications() {}
 void NullLocalNotificationService::PostLocalNotification(const std::shared_ptr<Notification>&) {}
 void NullLocalNotificationService::ScheduleNotification(std::chrono::local_seconds,
                                                         const std::shared_ptr<Notification>&) {}
-void NullLocalNotificationService::ScheduleRepeatingNotification(std::chrono::local_seconds,
-                                                                 NotificationRepeatInterval,
+void NullLocalNotificationService::ScheduleRepeatingNotification(std::chrono::local_seconds, NotificationRepeatInterval,
                                                                  const std::shared_ptr<Notification>&) {}
 
 }  // namespace Oskavel::Notifications::Api

@@ -27,8 +27,7 @@ const NotificationCallback& OnFailed() {
 
 float NullLoadingScreen::Progress() const { return 0; }
 
-void NullLoadingScreen::Init(std::shared_ptr<ISceneLoader> sceneLoader,
-                             std::shared_ptr<Ads::Api::IAdHandler> adHandler,
+void NullLoadingScreen::Init(std::shared_ptr<ISceneLoader> sceneLoader, std::shared_ptr<Ads::Api::IAdHandler> adHandler,
                              std::shared_ptr<Analytics::Api::IAnalyticsHandler> analyticsHandler) {
   _sceneLoader = std::move(sceneLoader);
   _adHandler = std::move(adHandler);

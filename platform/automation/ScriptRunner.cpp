@@ -121,8 +121,7 @@ class PathReader {
     if (Done()) throw ScriptError("missing ']' in '" + p_ + "'");
     std::string n = p_.substr(s, i_ - s);
     ++i_;
-    if (auto k = WordNumber::Whole(n, 0, std::numeric_limits<int>::max(), "index"))
-      return static_cast<int>(*k);
+    if (auto k = WordNumber::Whole(n, 0, std::numeric_limits<int>::max(), "index")) return static_cast<int>(*k);
     throw ScriptError("bad index '" + n + "' in '" + p_ + "'");
   }
 
@@ -219,8 +218,7 @@ SceneObject ScriptRunner::ResolveObject(const std::string& ref) {
   ResolveComponent(ref);
   Cursor c = *lastCursor_;
   if (c.kind == Cursor::Kind::Value) {
-    if (!c.value.is_object() || !c.value.contains("ref"))
-      throw ScriptError("'" + ref + "' does not name an object");
+    if (!c.value.is_object() || !c.value.contains("ref")) throw ScriptError("'" + ref + "' does not name an object");
     RuntimeContext ctx(engine_, [this](const std::string& n) { return FindAny(n); });
     return ctx.ResolveObject(c.value["ref"].get<std::string>());
   }
@@ -503,8 +501,9 @@ void ScriptRunner::DoWaitUntil(const Words& words) {
   Json lit = ParseLiteral(words[4]);
   const auto maxWord = OptionAfter(words, "max");
   const double maxSeconds =
-      maxWord ? WordNumber::RealOrThrow(*maxWord, 0, static_cast<double>(kMaxFrames) * engine_.Options().fixedStep, "max")
-              : 30.0;
+      maxWord
+          ? WordNumber::RealOrThrow(*maxWord, 0, static_cast<double>(kMaxFrames) * engine_.Options().fixedStep, "max")
+          : 30.0;
   const int limit = static_cast<int>(std::lround(maxSeconds / engine_.Options().fixedStep));
   Json found;
   for (int frame = 0;; ++frame) {
@@ -603,8 +602,8 @@ void ScriptRunner::DoRub(const Words& words) {
   Vec2 b = TouchPoint(target);
   auto eventsWord = OptionAfter(words, "events"), radiusWord = OptionAfter(words, "radius");
   int events = eventsWord ? static_cast<int>(WordNumber::WholeOrThrow(*eventsWord, 0, kMaxSteps, "events")) : 20;
-  float radius =
-      radiusWord ? static_cast<float>(WordNumber::RealOrThrow(*radiusWord, 0, kMaxCoordinate, "radius")) : 0.2f;
+  float radius = radiusWord ? static_cast<float>(WordNumber::RealOrThrow(*radiusWord, 0, kMaxCoordinate, "radius"))
+                            : 0.2f;
   Vec3 centre = WindowToWorld(b);
   PointerAt(RawPointer::Phase::Down, a);
   Step();
@@ -783,8 +782,8 @@ void ScriptRunner::DoSetSeed(const Words& words) {
   // The random numbers from here on, so that a script's later part does not depend on
   // how many numbers the scenes before it drew.
   Need(words, 3, kSetUsage);
-  engine_.Rng().Seed(static_cast<std::uint64_t>(
-      WordNumber::WholeOrThrow(words[2], 0, std::numeric_limits<long long>::max(), "seed")));
+  engine_.Rng().Seed(
+      static_cast<std::uint64_t>(WordNumber::WholeOrThrow(words[2], 0, std::numeric_limits<long long>::max(), "seed")));
 }
 
 void ScriptRunner::DoScreenshot(const Words& words) {

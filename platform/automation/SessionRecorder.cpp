@@ -100,8 +100,7 @@ void SessionRecorder::WriteSettings() {
     if (text == text2) {
       if (text.find('"') != std::string::npos || text.find('\n') != std::string::npos)
         Comment("(a text with a quote or a line break cannot be written) " + key);
-      else
-        Line("set setting " + name + " string \"" + text + "\"");
+      else Line("set setting " + name + " string \"" + text + "\"");
     } else if (whole == whole2) {
       Line("set setting " + name + " int " + std::to_string(whole));
     } else if (number == number2) {

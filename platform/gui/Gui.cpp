@@ -119,8 +119,9 @@ bool Gui::Button(const Rect& rect, const std::string& caption, int fontSize) {
   ImGui::PopID();
   ImGui::PopID();
   ImDrawList* dl = ImGui::GetWindowDrawList();
-  const Color fill = held ? Color{0.08f, 0.08f, 0.1f, 0.92f}
-                          : hovered ? Color{0.3f, 0.3f, 0.34f, 0.88f} : Color{0.18f, 0.18f, 0.2f, 0.82f};
+  const Color fill = held      ? Color{0.08f, 0.08f, 0.1f, 0.92f}
+                     : hovered ? Color{0.3f, 0.3f, 0.34f, 0.88f}
+                               : Color{0.18f, 0.18f, 0.2f, 0.82f};
   const float rounding = std::min(6.0f, std::min(rect.width, rect.height) / 4);
   dl->AddRectFilled(min, max, Packed(fill), rounding);
   dl->AddRect(min, max, Packed({0.75f, 0.75f, 0.8f, 0.9f}), rounding);

@@ -18,8 +18,9 @@ GuiFonts::GuiFonts(ImFontAtlas& atlas) : atlas_(atlas) {
     fontData_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
   if (fontData_.empty())
-    Log::Write(path.empty() ? "GUI: font Andika not found (Debian package fonts-sil-andika); using Dear ImGui's own font"
-                            : "GUI: font " + path + " cannot be read; using Dear ImGui's own font");
+    Log::Write(path.empty()
+                   ? "GUI: font Andika not found (Debian package fonts-sil-andika); using Dear ImGui's own font"
+                   : "GUI: font " + path + " cannot be read; using Dear ImGui's own font");
   Add(kDefaultSize);
   if (!atlas_.Build() && !fontData_.empty()) {
     Log::Write("GUI: the Andika font cannot be baked; using Dear ImGui's own font");

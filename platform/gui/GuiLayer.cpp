@@ -183,8 +183,7 @@ void GuiLayer::Pass() {
 
   ImGui::NewFrame();
   const Renderer::Viewport v = renderer_->GameViewport();
-  gui_->BeginPass(static_cast<float>(v.x), static_cast<float>(v.y), static_cast<float>(v.w),
-                  static_cast<float>(v.h));
+  gui_->BeginPass(static_cast<float>(v.x), static_cast<float>(v.y), static_cast<float>(v.w), static_cast<float>(v.h));
   for (GuiPanel* p : components) {
     auto* c = dynamic_cast<Component*>(p);
     if (c->Alive()) detail::World::Guard(*c, "OnGui", [&] { p->OnGui(*gui_); });
@@ -233,12 +232,15 @@ void GuiLayer::OnWindowEvent(const void* sdlEvent) {
       if (code >= 0 && code < static_cast<int>(IM_ARRAYSIZE(io.KeysDown))) io.KeysDown[code] = down;
       break;
     }
-    case SDL_TEXTINPUT: io.AddInputCharactersUTF8(e.text.text); break;
+    case SDL_TEXTINPUT:
+      io.AddInputCharactersUTF8(e.text.text);
+      break;
     case SDL_MOUSEWHEEL:
       io.MouseWheel += static_cast<float>(e.wheel.y);
       io.MouseWheelH += static_cast<float>(e.wheel.x);
       break;
-    default: break;
+    default:
+      break;
   }
 }
 

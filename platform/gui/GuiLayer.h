@@ -69,7 +69,7 @@ class GuiLayer : public std::enable_shared_from_this<GuiLayer> {
   int nextPanel_ = 1;
   int hook_ = 0;
   bool ready_ = false;
-  bool drawn_ = false;  // the last pass drew something that a redraw should show again
+  bool drawn_ = false;        // the last pass drew something that a redraw should show again
   long long passFrame_ = -1;  // the frame of the last pass
   long long draws_ = 0;
   std::vector<Rect> claimRects_;

@@ -65,7 +65,9 @@ bool Window::PumpEvents() {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
-      case SDL_QUIT: open = false; break;
+      case SDL_QUIT:
+        open = false;
+        break;
       case SDL_KEYDOWN:
         if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) ToggleFullscreen();
         if (IsBackKey(e.key.keysym.sym) && !e.key.repeat) es.QueueKey(KeyCode::Back, true);
@@ -95,7 +97,8 @@ bool Window::PumpEvents() {
                   static_cast<std::int64_t>(e.tfinger.fingerId)});
         break;
       }
-      default: break;
+      default:
+        break;
     }
     for (auto& l : eventListeners_) l(&e);
   }

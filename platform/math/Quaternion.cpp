@@ -25,9 +25,7 @@ float Wrap(float d) {
 
 }  // namespace
 
-Quaternion Quaternion::FromEuler(Vec3 e) {
-  return Axis(e.y, 0, 1, 0) * Axis(e.x, 1, 0, 0) * Axis(e.z, 0, 0, 1);
-}
+Quaternion Quaternion::FromEuler(Vec3 e) { return Axis(e.y, 0, 1, 0) * Axis(e.x, 1, 0, 0) * Axis(e.z, 0, 0, 1); }
 
 Quaternion Quaternion::operator*(const Quaternion& o) const {
   return {w * o.w - x * o.x - y * o.y - z * o.z, w * o.x + x * o.w + y * o.z - z * o.y,

@@ -12,12 +12,18 @@ namespace {
 
 const char* PropertyName(AnimatedProperty p) {
   switch (p) {
-    case AnimatedProperty::Position: return "position";
-    case AnimatedProperty::Scale: return "scale";
-    case AnimatedProperty::Rotation: return "rotation";
-    case AnimatedProperty::Alpha: return "alpha";
-    case AnimatedProperty::Sprite: return "sprite";
-    case AnimatedProperty::Active: return "active";
+    case AnimatedProperty::Position:
+      return "position";
+    case AnimatedProperty::Scale:
+      return "scale";
+    case AnimatedProperty::Rotation:
+      return "rotation";
+    case AnimatedProperty::Alpha:
+      return "alpha";
+    case AnimatedProperty::Sprite:
+      return "sprite";
+    case AnimatedProperty::Active:
+      return "active";
   }
   return "?";
 }
@@ -138,14 +144,10 @@ AnimationEvent ReadEvent(const Json& j, const std::string& where) {
   e.op = j["op"].get<std::string>();
   if (j.contains("arg")) {
     const Json& a = j["arg"];
-    if (a.is_number_integer() || a.is_number_unsigned())
-      e.arg = a.get<int>();
-    else if (a.is_number_float())
-      e.arg = a.get<float>();
-    else if (a.is_string())
-      e.arg = a.get<std::string>();
-    else
-      Fail(where, "\"arg\" is an int, a float or a string, found " + JsonKind(a));
+    if (a.is_number_integer() || a.is_number_unsigned()) e.arg = a.get<int>();
+    else if (a.is_number_float()) e.arg = a.get<float>();
+    else if (a.is_string()) e.arg = a.get<std::string>();
+    else Fail(where, "\"arg\" is an int, a float or a string, found " + JsonKind(a));
   }
   return e;
 }

@@ -20,9 +20,9 @@ struct AnimationTrack {
   // 1 is rotation about z alone, 2 is x and y, 3 all three.
   int axes = 3;
   std::vector<float> times;
-  std::vector<Vec3> vectors;   // position, scale, rotation; alpha in x
+  std::vector<Vec3> vectors;  // position, scale, rotation; alpha in x
   std::vector<Sprite> sprites;
-  std::vector<char> flags;     // active
+  std::vector<char> flags;  // active
 
   std::size_t KeyCount() const { return times.size(); }
   // Linear value at time t (vector and alpha tracks).

@@ -81,7 +81,8 @@ void Animator::CollectUnansweredCalls(std::vector<std::string>& out) const {
     if (!clip) continue;
     for (const AnimationEvent& e : clip->Events())
       if (!answered(e.op))
-        out.push_back("Animator state '" + state.name + "': event '" + e.op + "' names an operation that no component of the object has");
+        out.push_back("Animator state '" + state.name + "': event '" + e.op +
+                      "' names an operation that no component of the object has");
   }
 }
 
@@ -171,7 +172,7 @@ void Animator::Advance(double dt) {
     const AnimatorState* next = current_.next.empty() ? nullptr : FindState(current_.next);
     if (!current_.next.empty() && !next)
       Warn("next:" + current_.name, "Animator on '" + Object().Path() + "': state '" + current_.name +
-                                         "' goes on to '" + current_.next + "', which is not a state");
+                                        "' goes on to '" + current_.next + "', which is not a state");
     std::shared_ptr<const AnimationClip> nextClip;
     if (next) {
       AnimatorState chosen = *next;
@@ -246,28 +247,23 @@ void Animator::Sample(double t) {
         break;
       case AnimatedProperty::Alpha: {
         float a = tr.VectorAt(t).x;
-        if (auto* g = target.GetComponent<CanvasGroup>())
-          g->alpha = a;
-        else if (auto* im = target.GetComponent<Image>())
-          im->color.a = a;
-        else if (auto* sr = target.GetComponent<SpriteRenderer>())
-          sr->color.a = a;
+        if (auto* g = target.GetComponent<CanvasGroup>()) g->alpha = a;
+        else if (auto* im = target.GetComponent<Image>()) im->color.a = a;
+        else if (auto* sr = target.GetComponent<SpriteRenderer>()) sr->color.a = a;
         else
-          Warn("alpha:" + std::to_string(target.Id()),
-               "Animator on '" + Object().Path() + "': '" + target.Path() +
-                   "' has no CanvasGroup, Image or SpriteRenderer for clip '" + clip->Name() + "' to fade");
+          Warn("alpha:" + std::to_string(target.Id()), "Animator on '" + Object().Path() + "': '" + target.Path() +
+                                                           "' has no CanvasGroup, Image or SpriteRenderer for clip '" +
+                                                           clip->Name() + "' to fade");
         break;
       }
       case AnimatedProperty::Sprite: {
         const Sprite& s = tr.sprites[tr.StepAt(t)];
-        if (auto* im = target.GetComponent<Image>())
-          im->sprite = s;
-        else if (auto* sr = target.GetComponent<SpriteRenderer>())
-          sr->sprite = s;
+        if (auto* im = target.GetComponent<Image>()) im->sprite = s;
+        else if (auto* sr = target.GetComponent<SpriteRenderer>()) sr->sprite = s;
         else
-          Warn("sprite:" + std::to_string(target.Id()),
-               "Animator on '" + Object().Path() + "': '" + target.Path() +
-                   "' has no Image or SpriteRenderer for clip '" + clip->Name() + "' to change");
+          Warn("sprite:" + std::to_string(target.Id()), "Animator on '" + Object().Path() + "': '" + target.Path() +
+                                                            "' has no Image or SpriteRenderer for clip '" +
+                                                            clip->Name() + "' to change");
         break;
       }
       case AnimatedProperty::Active: {

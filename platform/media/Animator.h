@@ -69,7 +69,7 @@ class Animator : public Component {
   std::shared_ptr<const AnimationClip> clip_;
   double time_ = 0;
   std::size_t nextEvent_ = 0;
-  bool fresh_ = false;    // shows the first pose before it moves
+  bool fresh_ = false;  // shows the first pose before it moves
   bool running_ = false;
   unsigned generation_ = 0;
   std::vector<SceneObject> targets_;

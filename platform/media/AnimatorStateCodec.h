@@ -19,8 +19,7 @@ struct FieldCodec<AnimatorState> {
       else if (k == "loop") FieldCodec<bool>::Read(s.loop, v, ctx);
       else if (k == "next") {
         if (!v.is_null()) FieldCodec<std::string>::Read(s.next, v, ctx);
-      }
-      else if (k == "speed") FieldCodec<float>::Read(s.speed, v, ctx);
+      } else if (k == "speed") FieldCodec<float>::Read(s.speed, v, ctx);
       else throw FieldError("unknown key '" + k + "' in a state");
     }
     if (s.name.empty()) throw FieldError("a state needs a \"name\"");

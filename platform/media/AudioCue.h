@@ -11,7 +11,7 @@ struct AudioCue {
   std::string clip;
   bool muted = false;  // for Play and OneShot: started silent
   float volume = 1;
-  double time = 0;     // game time
+  double time = 0;  // game time
 };
 
 }  // namespace platform

@@ -48,7 +48,7 @@ class AudioSource : public Component {
     double start;   // game time
     double length;  // seconds; the voice ends then unless it loops
     bool loop;
-    float scale;    // one-shot volume scale
+    float scale;  // one-shot volume scale
   };
   bool CanPlay(const AudioClip& c) const;
   bool Over(const Sounding& s, double now) const;
@@ -60,7 +60,7 @@ class AudioSource : public Component {
   float volume_ = 1;
   bool appliedMute_ = false;
   float appliedVolume_ = 1;
-  std::vector<Sounding> main_;   // none or one
+  std::vector<Sounding> main_;  // none or one
   std::vector<Sounding> shots_;
 };
 

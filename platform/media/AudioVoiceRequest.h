@@ -10,7 +10,7 @@ namespace platform {
 struct AudioVoiceRequest {
   std::string source;  // the source's object path, for records and log lines
   AudioClip clip;
-  float volume = 1;    // 0..1, before muting
+  float volume = 1;  // 0..1, before muting
   bool loop = false;
   bool muted = false;
   bool oneShot = false;  // on top of the source's own clip

@@ -9,7 +9,7 @@ namespace platform {
 // tinted by `color` (its alpha already faded for its age).
 struct Particle {
   Vec3 position;
-  Vec3 velocity;  // world units per second
+  Vec3 velocity;   // world units per second
   double age = 0;  // seconds
   float lifetime = 1;
   float size = 1;

@@ -45,7 +45,7 @@ class ParticleSystem : public Component {
 
   bool playOnAwake = true;
   bool looping = true;
-  float duration = 5;  // seconds of stream per Play when not looping
+  float duration = 5;       // seconds of stream per Play when not looping
   float emissionRate = 10;  // per second, at most 10000
   int maxParticles = 1000;  // at most 10000
   float lifetime = 1;
@@ -53,7 +53,7 @@ class ParticleSystem : public Component {
   float speedSpread = 0;  // 0..1: speeds drawn down to (1 - speedSpread) x startSpeed
   float direction = 90;
   float spreadAngle = 30;
-  float gravity = 0;      // world units per second squared, downwards
+  float gravity = 0;  // world units per second squared, downwards
   float startSize = 0.2f;
   float startRotation = 0;
   float rotationSpread = 0;  // start rotations drawn within +- this

@@ -38,7 +38,7 @@ class SdlAudioBackend : public AudioBackend {
   int frequency_ = 0;
   int bytesPerFrame_ = 0;
   std::unordered_map<std::string, Mix_Chunk*> chunks_;  // by file; null for files that failed
-  std::vector<Voice> channelVoice_;                      // which voice each channel last took
+  std::vector<Voice> channelVoice_;                     // which voice each channel last took
   std::unordered_map<Voice, int> voiceChannel_;
   Voice next_ = 1;
   bool warnedBusy_ = false;

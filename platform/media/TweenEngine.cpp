@@ -120,19 +120,15 @@ void TweenEngine::Write(const Tween& t, const Vec3& value) {
   bool root = t.raw->parent.expired();
   switch (t.kind) {
     case TweenKind::Move:
-      if (root)
-        tr.SetLocalPosition(value);
-      else
-        tr.SetPosition(value);
+      if (root) tr.SetLocalPosition(value);
+      else tr.SetPosition(value);
       break;
     case TweenKind::Scale:
       tr.SetLocalScale(value);
       break;
     case TweenKind::Rotate:
-      if (root)
-        tr.SetLocalEulerAngles(value);
-      else
-        tr.SetEulerAngles(value);
+      if (root) tr.SetLocalEulerAngles(value);
+      else tr.SetEulerAngles(value);
       break;
   }
 }

@@ -49,8 +49,8 @@ class TweenEngine {
  private:
   struct Tween {
     std::weak_ptr<detail::ObjectNode> node;
-    detail::ObjectNode* raw = nullptr;        // valid while node has not expired
-    Transform* transform = nullptr;   // valid while raw is not destroyed
+    detail::ObjectNode* raw = nullptr;  // valid while node has not expired
+    Transform* transform = nullptr;     // valid while raw is not destroyed
     std::uint64_t serial = 0;
     std::uint64_t objectId = 0;
     long long createdFrame = 0;

@@ -21,7 +21,9 @@ struct EnumMember {
 
 // True when PLATFORM_ENUM_MEMBERS was declared for E.
 template <class E>
-concept DeclaredEnum = std::is_enum_v<E> && requires { PlatformEnumMembers(static_cast<E*>(nullptr)); };
+concept DeclaredEnum = std::is_enum_v<E> && requires {
+  PlatformEnumMembers(static_cast<E*>(nullptr));
+};
 
 // The declared members of E, in declaration order.
 template <DeclaredEnum E>
@@ -56,10 +58,9 @@ constexpr std::string_view EnumName(E value) {
   PLATFORM_ENUM_ENTRY(E, m) __VA_OPT__(PLATFORM_ENUM_FOR_EACH_AGAIN PLATFORM_ENUM_PARENS(E, __VA_ARGS__))
 #define PLATFORM_ENUM_FOR_EACH_AGAIN() PLATFORM_ENUM_FOR_EACH_STEP
 
-#define PLATFORM_ENUM_MEMBERS(E, ...)                                                   \
-  [[maybe_unused]] constexpr auto PlatformEnumMembers(E*) {                           \
-    return std::array<::platform::EnumMember<E>,                                      \
-                      std::initializer_list<::platform::EnumMember<E>>{               \
-                          PLATFORM_ENUM_FOR_EACH(E, __VA_ARGS__)}.size()>{            \
-        {PLATFORM_ENUM_FOR_EACH(E, __VA_ARGS__)}};                                    \
+#define PLATFORM_ENUM_MEMBERS(E, ...)                                                                          \
+  [[maybe_unused]] constexpr auto PlatformEnumMembers(E*) {                                                    \
+    return std::array<::platform::EnumMember<E>,                                                               \
+                      std::initializer_list<::platform::EnumMember<E>>{PLATFORM_ENUM_FOR_EACH(E, __VA_ARGS__)} \
+                          .size()>{{PLATFORM_ENUM_FOR_EACH(E, __VA_ARGS__)}};                                  \
   }

@@ -48,7 +48,8 @@ struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T
     } else if (j.is_number_float() && std::trunc(j.get<double>()) == j.get<double>()) {
       // Converting a double outside the type's range is undefined: check first.
       double d = j.get<double>();
-      if (!(d >= static_cast<double>(Limits::min()) && d < static_cast<double>(Limits::max()) + 1.0)) throw outOfRange();
+      if (!(d >= static_cast<double>(Limits::min()) && d < static_cast<double>(Limits::max()) + 1.0))
+        throw outOfRange();
       out = static_cast<T>(d);
     } else {
       throw FieldError("expected an integer, found " + JsonKind(j));
@@ -115,9 +116,7 @@ template <>
 struct FieldCodec<Rect> {
   static constexpr const char* kName = "rectangle";
   static void Read(Rect& out, const Json& j, ReadContext&);
-  static Json Write(const Rect& r) {
-    return Json{{"x", r.x}, {"y", r.y}, {"width", r.width}, {"height", r.height}};
-  }
+  static Json Write(const Rect& r) { return Json{{"x", r.x}, {"y", r.y}, {"width", r.width}, {"height", r.height}}; }
 };
 
 template <class E>

@@ -36,7 +36,7 @@ class TypeRegistry {
     if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
       ref.SetCreate([] { return std::static_pointer_cast<Component>(std::make_shared<T>()); });
     TypeBuilder<T> builder(ref, *this);
-    if constexpr (requires(TypeBuilder<T>& b) { T::Reflect(b); }) T::Reflect(builder);
+    if constexpr (requires(TypeBuilder<T> & b) { T::Reflect(b); }) T::Reflect(builder);
     return ref;
   }
   // The info of T, registering it on first use.

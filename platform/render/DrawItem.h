@@ -21,14 +21,14 @@ struct DrawItem {
   Component* component = nullptr;
   std::array<Vec3, 4> corners;  // bottom left, bottom right, top right, top left
   Sprite sprite;
-  Color color;                  // alpha already multiplied by the groups above
+  Color color;  // alpha already multiplied by the groups above
   bool flipX = false, flipY = false;
   bool touchTarget = false;
-  bool blocked = false;         // a group above lets touches through
-  float worldPerLayout = 1;     // world units per layout unit (text sizes)
+  bool blocked = false;      // a group above lets touches through
+  float worldPerLayout = 1;  // world units per layout unit (text sizes)
   int layer = 0;
   int order = 0;
-  float depth = 0;              // distance in front of the camera
+  float depth = 0;  // distance in front of the camera
   std::size_t tree = 0;
   std::size_t sub = 0;
 };

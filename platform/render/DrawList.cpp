@@ -66,7 +66,11 @@ struct State {
 // What a component's type does for the draw list, worked out once per type: most
 // components are none of these, and a failed dynamic_cast is not free.
 enum Role : unsigned {
-  kGroup = 1, kCanvas = 2, kRect = 4, kSelectable = 8, kDraws = 16,
+  kGroup = 1,
+  kCanvas = 2,
+  kRect = 4,
+  kSelectable = 8,
+  kDraws = 16,
 };
 
 unsigned RolesOf(const Component& c) {
@@ -176,8 +180,8 @@ class Collector {
           float h = p.size / 2, rad = p.rotation * 3.14159265f / 180.0f;
           float cs = std::cos(rad) * h, sn = std::sin(rad) * h;
           Vec3 c0 = p.position;
-          d.corners = {c0 + Vec3{-cs + sn, -sn - cs, 0}, c0 + Vec3{cs + sn, sn - cs, 0},
-                       c0 + Vec3{cs - sn, sn + cs, 0}, c0 + Vec3{-cs - sn, -sn + cs, 0}};
+          d.corners = {c0 + Vec3{-cs + sn, -sn - cs, 0}, c0 + Vec3{cs + sn, sn - cs, 0}, c0 + Vec3{cs - sn, sn + cs, 0},
+                       c0 + Vec3{-cs - sn, -sn + cs, 0}};
           d.layer = DrawList::LayerIndex(ps->sortingLayer);
           d.order = ps->sortingOrder;
           d.depth = p.position.z - camZ_;

@@ -37,8 +37,8 @@ bool Fail(std::string* error, const std::string& why) {
 
 }  // namespace
 
-bool PngWriter::Write(const std::string& path, const std::uint8_t* rgba, int width, int height, int stride,
-                      int level, std::string* error) {
+bool PngWriter::Write(const std::string& path, const std::uint8_t* rgba, int width, int height, int stride, int level,
+                      std::string* error) {
   std::vector<std::uint8_t> file;
   if (!Encode(rgba, width, height, stride, level, file, error)) return false;
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(path.c_str(), "wb"), &std::fclose);
@@ -101,8 +101,7 @@ bool PngWriter::Encode(const std::uint8_t* rgba, int width, int height, int stri
     st.adler = adler32(adler32(0L, Z_NULL, 0), st.data, static_cast<uInt>(st.size));
   };
   std::vector<std::thread> workers;
-  for (std::size_t i = 1; i < parts.size(); ++i)
-    workers.emplace_back(pack, std::ref(parts[i]), i + 1 == parts.size());
+  for (std::size_t i = 1; i < parts.size(); ++i) workers.emplace_back(pack, std::ref(parts[i]), i + 1 == parts.size());
   pack(parts[0], parts.size() == 1);
   for (auto& w : workers) w.join();
 

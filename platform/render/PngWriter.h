@@ -14,8 +14,8 @@ class PngWriter {
   static constexpr int kDefault = 6;
   // `rgba` holds `height` rows of `stride` bytes, top row first. False, with the reason
   // in `error`, when the picture is empty or the file cannot be written.
-  static bool Write(const std::string& path, const std::uint8_t* rgba, int width, int height, int stride,
-                    int level, std::string* error);
+  static bool Write(const std::string& path, const std::uint8_t* rgba, int width, int height, int stride, int level,
+                    std::string* error);
   // The same in two steps: the whole file's bytes, then those bytes into a file opened
   // for writing (closed by the call, also on failure).
   static bool Encode(const std::uint8_t* rgba, int width, int height, int stride, int level,

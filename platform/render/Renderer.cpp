@@ -41,8 +41,7 @@ struct Pt {
 
 }  // namespace
 
-std::unique_ptr<Renderer> Renderer::Create(Engine& engine, const Options& options, std::string* error,
-                                           Window* window) {
+std::unique_ptr<Renderer> Renderer::Create(Engine& engine, const Options& options, std::string* error, Window* window) {
   std::unique_ptr<Renderer> r(new Renderer(engine, options));
   if (!(IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG)) {
     if (error) *error = std::string("PNG support is missing: ") + IMG_GetError();
@@ -168,10 +167,9 @@ void Renderer::ForgetUnloadedScenes() {
   for (const auto& sc : engine_.GetWorld().Scenes()) loaded.push_back(sc.handle);
   if (loaded == loadedScenes_) return;
   loadedScenes_ = loaded;
-  auto gone = [&](int scene) {
-    return scene != -1 && std::find(loaded.begin(), loaded.end(), scene) == loaded.end();
-  };
-  for (auto& [key, e] : textures_) e.scenes.erase(std::remove_if(e.scenes.begin(), e.scenes.end(), gone), e.scenes.end());
+  auto gone = [&](int scene) { return scene != -1 && std::find(loaded.begin(), loaded.end(), scene) == loaded.end(); };
+  for (auto& [key, e] : textures_)
+    e.scenes.erase(std::remove_if(e.scenes.begin(), e.scenes.end(), gone), e.scenes.end());
   releasePending_ = true;
   if (namedByLoad_) {
     // An asynchronous load said which pictures its scene names: the gone scenes' others
@@ -464,8 +462,8 @@ SDL_Texture* Renderer::PictureTexture(const platform::DrawItem& item) {
   }
   bool fresh = !e.texture;
   if (fresh) {
-    e.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, view.width,
-                                  view.height);
+    e.texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, view.width, view.height);
     if (!e.texture) return nullptr;
     SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
     e.w = view.width;
@@ -486,7 +484,8 @@ void Renderer::UploadRows(SDL_Texture* texture, const PixelPicture::View& view, 
   } else if (bottom > top) {
     // A brush stroke touches a few rows: the rest of the texture is already right.
     SDL_Rect rows{0, top, view.width, bottom - top};
-    SDL_UpdateTexture(texture, &rows, view.rgba + static_cast<std::size_t>(top) * static_cast<std::size_t>(view.width) * 4,
+    SDL_UpdateTexture(texture, &rows,
+                      view.rgba + static_cast<std::size_t>(top) * static_cast<std::size_t>(view.width) * 4,
                       view.width * 4);
   }
 }
@@ -518,8 +517,7 @@ void Renderer::DrawText(const platform::DrawItem& item, const Camera& cam, const
   SDL_FRect dst{cx - tw / 2, cy - th / 2, tw, th};
   SDL_SetTextureColorMod(made->texture, Byte(item.color.r), Byte(item.color.g), Byte(item.color.b));
   SDL_SetTextureAlphaMod(made->texture, Byte(item.color.a));
-  SDL_RenderCopyExF(renderer_, made->texture, nullptr, &dst, std::atan2(ey, ex) * 180.0 / M_PI, nullptr,
-                    SDL_FLIP_NONE);
+  SDL_RenderCopyExF(renderer_, made->texture, nullptr, &dst, std::atan2(ey, ex) * 180.0 / M_PI, nullptr, SDL_FLIP_NONE);
 }
 
 Renderer::TextTexture* Renderer::TextFor(const std::string& text, int size, bool bold, int wrap, int align) {

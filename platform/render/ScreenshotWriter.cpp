@@ -23,7 +23,8 @@ bool ScreenshotWriter::TakeFailure(std::string* error) {
 
 bool ScreenshotWriter::Write(const std::string& path, std::vector<std::uint8_t> rgba, int width, int height,
                              std::string* error) {
-  if (width <= 0 || height <= 0 || rgba.size() < static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4) {
+  if (width <= 0 || height <= 0 ||
+      rgba.size() < static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4) {
     if (error) *error = "empty picture";
     return false;
   }
@@ -68,10 +69,10 @@ void ScreenshotWriter::Run() {
     done_.notify_all();  // room in the queue
     std::string why;
     std::vector<std::uint8_t> bytes;
-    const bool ok = PngWriter::Encode(job.rgba.data(), job.width, job.height, job.width * 4, PngWriter::kFastest,
-                                      bytes, &why)
-                        ? PngWriter::Save(job.file, job.path, bytes, &why)
-                        : (std::fclose(job.file), false);
+    const bool ok =
+        PngWriter::Encode(job.rgba.data(), job.width, job.height, job.width * 4, PngWriter::kFastest, bytes, &why)
+            ? PngWriter::Save(job.file, job.path, bytes, &why)
+            : (std::fclose(job.file), false);
     lock.lock();
     if (!ok && failure_.empty()) failure_ = job.path + ": " + why;
     spare_ = std::move(job.rgba);

@@ -97,8 +97,8 @@ std::shared_ptr<AsyncOperation> SceneDirector::LoadAsync(int buildIndex, LoadSce
   return LoadAsync(list[static_cast<std::size_t>(buildIndex)], mode);
 }
 
-bool SceneDirector::Activate(const std::string& name, const std::string& file, const Json* parsed,
-                             LoadSceneMode mode, std::string* error) {
+bool SceneDirector::Activate(const std::string& name, const std::string& file, const Json* parsed, LoadSceneMode mode,
+                             std::string* error) {
   detail::World& w = engine_.GetWorld();
   std::vector<std::shared_ptr<detail::ObjectNode>> roots;
   try {

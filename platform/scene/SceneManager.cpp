@@ -5,7 +5,9 @@
 
 namespace platform {
 
-void SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) { Engine::Current().Scenes().Load(name, mode); }
+void SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
+  Engine::Current().Scenes().Load(name, mode);
+}
 void SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) { Engine::Current().Scenes().Load(buildIndex, mode); }
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name, LoadSceneMode mode) {
   return Engine::Current().Scenes().LoadAsync(name, mode);

@@ -118,10 +118,8 @@ SceneObject SceneObject::FindChild(const std::string& path) const {
 int SceneObject::SiblingIndex() const {
   ObjectNode& n = Checked();
   std::vector<std::shared_ptr<ObjectNode>>* sib = nullptr;
-  if (auto p = n.parent.lock())
-    sib = &p->children;
-  else if (n.world)
-    sib = n.world->RootsOf(n.scene);
+  if (auto p = n.parent.lock()) sib = &p->children;
+  else if (n.world) sib = n.world->RootsOf(n.scene);
   if (!sib) return 0;
   for (std::size_t i = 0; i < sib->size(); ++i)
     if ((*sib)[i].get() == &n) return static_cast<int>(i);
@@ -198,9 +196,7 @@ void SceneObject::Destroy(const SceneObject& object, float delay) {
   if (n && n->world) n->world->Destroy(*n, delay);
 }
 
-void SceneObject::Destroy(Component& component) {
-  Engine::Current().GetWorld().DestroyComponent(component);
-}
+void SceneObject::Destroy(Component& component) { Engine::Current().GetWorld().DestroyComponent(component); }
 
 void SceneObject::ForEachComponent(const std::function<void(Component&)>& fn, bool includeInactive) {
   Engine::Current().GetWorld().ForEachNode(

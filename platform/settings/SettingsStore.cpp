@@ -79,8 +79,9 @@ std::map<std::string, SettingsStore::Value> RescueRead(const fs::path& file) {
   if (!fs::is_regular_file(file, ec)) return rows;
   for (bool immutable : {false, true}) {
     sqlite3* db = nullptr;
-    int rc = immutable ? sqlite3_open_v2(ImmutableUri(file).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
-                       : sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    int rc = immutable
+                 ? sqlite3_open_v2(ImmutableUri(file).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
+                 : sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
     std::map<std::string, SettingsStore::Value> got;
     if (rc == SQLITE_OK) rc = ReadRows(db, got);
     if (db) sqlite3_close(db);
@@ -106,8 +107,8 @@ SettingsStore::SettingsStore(const std::filesystem::path& file) : file_(file) {
     case Opened::Unavailable:
       values_ = RescueRead(file_);
       deferred_ = saidDeferred_ = true;
-      Log::Write("Stored settings at " + file_.string() + " cannot be opened for writing: " + reason + "; running from " +
-                 std::to_string(values_.size()) +
+      Log::Write("Stored settings at " + file_.string() + " cannot be opened for writing: " + reason +
+                 "; running from " + std::to_string(values_.size()) +
                  " value(s) read from it; changes are kept in memory and written when it can be opened");
       return;
   }
@@ -342,8 +343,9 @@ bool SettingsStore::Flush() {
     auto it = pending_.begin();
     const std::string& key = it->first;
     sqlite3_stmt* st = nullptr;
-    const char* sql = it->second ? "INSERT OR REPLACE INTO settings (key, kind, ival, fval, sval) VALUES (?1, ?2, ?3, ?4, ?5);"
-                                 : "DELETE FROM settings WHERE key = ?1;";
+    const char* sql = it->second
+                          ? "INSERT OR REPLACE INTO settings (key, kind, ival, fval, sval) VALUES (?1, ?2, ?3, ?4, ?5);"
+                          : "DELETE FROM settings WHERE key = ?1;";
     int rc = sqlite3_prepare_v2(db_, sql, -1, &st, nullptr);
     if (rc == SQLITE_OK) {
       sqlite3_bind_text(st, 1, key.c_str(), -1, SQLITE_TRANSIENT);

@@ -17,10 +17,17 @@ bool Button::HandlesPointer(PointerEventKind kind) const {
 
 void Button::OnPointer(const PointerEvent& e) {
   switch (e.kind) {
-    case PointerEventKind::Down: pressed_ = true; break;
-    case PointerEventKind::Up: pressed_ = false; break;
-    case PointerEventKind::Click: Press(); break;
-    default: break;
+    case PointerEventKind::Down:
+      pressed_ = true;
+      break;
+    case PointerEventKind::Up:
+      pressed_ = false;
+      break;
+    case PointerEventKind::Click:
+      Press();
+      break;
+    default:
+      break;
   }
 }
 

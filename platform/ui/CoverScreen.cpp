@@ -27,7 +27,8 @@ void CoverScreen::Fit() {
   const Vec2 need = canvas->LayoutSize();
   const Vec2 size = rect->SizeDelta();
   if (size.x <= 0 || size.y <= 0 || authored_.x == 0 || authored_.y == 0) return;
-  const float f = std::max({1.0f, need.x / (size.x * std::abs(authored_.x)), need.y / (size.y * std::abs(authored_.y))});
+  const float f =
+      std::max({1.0f, need.x / (size.x * std::abs(authored_.x)), need.y / (size.y * std::abs(authored_.y))});
   GetTransform().SetLocalScale({authored_.x * f, authored_.y * f, authored_.z});
 }
 

@@ -15,12 +15,18 @@ void EventTrigger::Reflect(TypeBuilder<EventTrigger>& t) {
 
 const SceneEvent& EventTrigger::For(PointerEventKind kind) const {
   switch (kind) {
-    case PointerEventKind::Down: return onPointerDown;
-    case PointerEventKind::BeginDrag: return onBeginDrag;
-    case PointerEventKind::Drag: return onDrag;
-    case PointerEventKind::EndDrag: return onEndDrag;
-    case PointerEventKind::Up: return onPointerUp;
-    case PointerEventKind::Click: return onPointerClick;
+    case PointerEventKind::Down:
+      return onPointerDown;
+    case PointerEventKind::BeginDrag:
+      return onBeginDrag;
+    case PointerEventKind::Drag:
+      return onDrag;
+    case PointerEventKind::EndDrag:
+      return onEndDrag;
+    case PointerEventKind::Up:
+      return onPointerUp;
+    case PointerEventKind::Click:
+      return onPointerClick;
   }
   return onPointerClick;
 }

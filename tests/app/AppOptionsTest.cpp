@@ -41,9 +41,9 @@ INSTANTIATE_TEST_SUITE_P(
         Line{{"--frames", "1e3"}, "--frames: expected a whole number 0..100000000, found '1e3'"},
         Line{{"--seed", "12abc"}, "--seed: expected a whole number 0..9223372036854775807, found '12abc'"},
         Line{{"--frames", ""}, "--frames needs a value, not an empty word"},
-        Line{{"--start", ""}, "--start needs a value, not an empty word"},
-        Line{{"--frames"}, "--frames needs a value"},
-        Line{{"--window", "1024x768x2"}, "--window needs WIDTHxHEIGHT in pixels (160x120 to 7680x4320), not '1024x768x2'"},
+        Line{{"--start", ""}, "--start needs a value, not an empty word"}, Line{{"--frames"}, "--frames needs a value"},
+        Line{{"--window", "1024x768x2"},
+             "--window needs WIDTHxHEIGHT in pixels (160x120 to 7680x4320), not '1024x768x2'"},
         Line{{"--window", "99999999999x720"},
              "--window needs WIDTHxHEIGHT in pixels (160x120 to 7680x4320), not '99999999999x720'"},
         Line{{"--script", "@TEMP"}, "--script needs a script file, and '@TEMP' is a folder"}));

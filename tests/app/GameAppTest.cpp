@@ -197,8 +197,7 @@ class GameAppTest : public ::testing::Test {
     ::setenv("SDL_VIDEODRIVER", "dummy", 1);
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
     static int counter = 0;
-    dir = fs::temp_directory_path() /
-          ("sleepover-app-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
+    dir = fs::temp_directory_path() / ("sleepover-app-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
     fs::remove_all(dir);
     for (const char* d : {"rec-data", "rec-pictures", "play-data", "play-pictures"}) fs::create_directories(dir / d);
   }
@@ -260,9 +259,10 @@ TEST_F(GameAppTest, AWindowSessionRecordedByHandReplaysHeadlessToTheSameScene) {
 
   // Readable: the seed, the start, scene changes as comments, events after their frames.
   const std::string recorded = ReadText(dir / "session.txt");
-  for (const char* part : {"\nseed ", "\nstart Boot\n", "scene Home\n", "scene Characters\n", "scene Modes\n",
-                           "scene Sewing\n", "\nkey down back\n", "\nkey up back\n", "\npointer down ",
-                           "\npointer move ", "\npointer up ", "\nat ", "  # over Canvas/Play\n", "  # over Canvas/Table/0\n"})
+  for (const char* part :
+       {"\nseed ", "\nstart Boot\n", "scene Home\n", "scene Characters\n", "scene Modes\n", "scene Sewing\n",
+        "\nkey down back\n", "\nkey up back\n", "\npointer down ", "\npointer move ", "\npointer up ", "\nat ",
+        "  # over Canvas/Play\n", "  # over Canvas/Table/0\n"})
     EXPECT_NE(recorded.find(part), std::string::npos) << "no '" << part << "' in\n" << recorded;
 
   // The replay, with the scene and the cuts checked at its end.
@@ -301,7 +301,8 @@ TEST_F(GameAppTest, ARecordingOnTopOfAScriptKeepsTheScriptedStartAndCanBeCutShor
   const std::string recorded = ReadText(dir / "session.txt");
   // The script's commands as they ran, comments dropped, each followed by the scene it
   // led to; its picture is not taken again.
-  EXPECT_NE(recorded.find("\nstart Sewing\n# frame 2: scene Sewing\nwait 1\ntap Swatch1\nwait 2.5\n# (taken while recording) screenshot"),
+  EXPECT_NE(recorded.find("\nstart Sewing\n# frame 2: scene Sewing\nwait 1\ntap Swatch1\nwait 2.5\n# (taken while "
+                          "recording) screenshot"),
             std::string::npos)
       << recorded;
   EXPECT_EQ(recorded.find("first cloth"), std::string::npos);

@@ -29,8 +29,8 @@ platform::Engine& TheEngine() {
 }
 
 const std::filesystem::path& SceneFile() {
-  static const std::filesystem::path file =
-      std::filesystem::temp_directory_path() / ("sleepover-fuzz-" + std::to_string(::getpid()) + ".json");
+  static const std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                            ("sleepover-fuzz-" + std::to_string(::getpid()) + ".json");
   return file;
 }
 

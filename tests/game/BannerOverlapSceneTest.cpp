@@ -21,8 +21,7 @@ struct Shape {
   const char* name;
   int width, height;
 };
-constexpr Shape kShapes[] = {
-    {"16:9", 1280, 720}, {"20:9", 1600, 720}, {"16:10", 1280, 800}, {"4:3", 1024, 768}};
+constexpr Shape kShapes[] = {{"16:9", 1280, 720}, {"20:9", 1600, 720}, {"16:10", 1280, 800}, {"4:3", 1024, 768}};
 
 std::vector<std::string> BuildList() {
   testing_support::GameEngine game;
@@ -49,7 +48,8 @@ TEST_P(BannerOverlapSceneTest, NothingTouchableLiesUnderItsBanner) {
     ASSERT_NE(cam, nullptr);
     const auto edge = banner->position == BannerPosition::Bottom ? platform::ads::AdPosition::Bottom
                                                                  : platform::ads::AdPosition::Top;
-    const platform::Rect area = platform::ads::BannerOverlap::SmartBannerPixels(edge, cam->ScreenWidth(), cam->ScreenHeight());
+    const platform::Rect area =
+        platform::ads::BannerOverlap::SmartBannerPixels(edge, cam->ScreenWidth(), cam->ScreenHeight());
     for (const auto& o : platform::ads::BannerOverlap::Under(platform::DrawList::Build(cam), *cam, area))
       ADD_FAILURE() << shape.name << ": '" << o.Path() << "' lies under the banner";
   }

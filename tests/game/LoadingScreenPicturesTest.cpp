@@ -80,14 +80,19 @@ TEST_P(LoadingScreenPicturesTest, TheSleepingFriendsFillTheGameArea) {
     return p[0] < 8 && p[1] < 8 && p[2] < 8;
   };
   const int x0 = area.x + 1, x1 = area.x + area.w - 2, y0 = area.y + 1, y1 = area.y + area.h - 2;
-  for (auto [x, y] : std::vector<std::pair<int, int>>{{x0, y0}, {x1, y0}, {x0, y1}, {x1, y1}, {x0, (y0 + y1) / 2},
-                                                       {x1, (y0 + y1) / 2}, {(x0 + x1) / 2, y0}, {(x0 + x1) / 2, y1}})
+  for (auto [x, y] : std::vector<std::pair<int, int>>{{x0, y0},
+                                                      {x1, y0},
+                                                      {x0, y1},
+                                                      {x1, y1},
+                                                      {x0, (y0 + y1) / 2},
+                                                      {x1, (y0 + y1) / 2},
+                                                      {(x0 + x1) / 2, y0},
+                                                      {(x0 + x1) / 2, y1}})
     EXPECT_FALSE(dark(x, y)) << x << "," << y;
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, LoadingScreenPicturesTest,
-                         ::testing::Values(Shape{"16x9", 1280, 720}, Shape{"4x3", 960, 720},
-                                           Shape{"20x9", 1600, 720}),
+                         ::testing::Values(Shape{"16x9", 1280, 720}, Shape{"4x3", 960, 720}, Shape{"20x9", 1600, 720}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -47,9 +47,8 @@ TEST(TemplateFilesTest, EveryTemplateBuilds) {
     platform::Prefab p = game->Resources().Load(rel);
     ASSERT_TRUE(p) << rel;
     std::size_t mark = platform::Log::Mark();
-    EXPECT_TRUE(platform::SceneObject::Instantiate(p)) << rel << ": " << (platform::Log::LinesSince(mark).empty()
-                                                                               ? ""
-                                                                               : platform::Log::LinesSince(mark).back());
+    EXPECT_TRUE(platform::SceneObject::Instantiate(p))
+        << rel << ": " << (platform::Log::LinesSince(mark).empty() ? "" : platform::Log::LinesSince(mark).back());
     for (const auto& line : platform::Log::LinesSince(mark))
       EXPECT_EQ(line.find("names an operation"), std::string::npos) << rel << ": " << line;
   }

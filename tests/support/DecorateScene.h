@@ -41,7 +41,9 @@ class DecorateScene : public LevelSceneTest {
 
   static std::string Start() { return "start Decorate\nwait 0.4\n"; }
   // Opens list 0 (stickers) or 1 (ornaments) with its tab.
-  static std::string List(int n) { return std::string("tap ") + (n == 0 ? "StickersTab" : "OrnamentsTab") + "\nwait 0.35\n"; }
+  static std::string List(int n) {
+    return std::string("tap ") + (n == 0 ? "StickersTab" : "OrnamentsTab") + "\nwait 0.35\n";
+  }
   // A drag of a prop whose last move ends `offset` world units from the pillow's centre.
   static std::string DropAt(const std::string& prop, platform::Vec3 offset) {
     platform::Vec3 by = Pos("Pillow") + offset - Pos(prop);
@@ -79,10 +81,9 @@ class DecorateScene : public LevelSceneTest {
   static std::string State(const std::string& path) { return Get<platform::Animator>(path).CurrentStateName(); }
   static int LogCount(const std::string& text) {
     auto lines = platform::Log::Lines();
-    return static_cast<int>(
-        std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; }));
+    return static_cast<int>(std::count_if(lines.begin(), lines.end(),
+                                          [&](const std::string& l) { return l.find(text) != std::string::npos; }));
   }
-
 };
 
 }  // namespace testing_support

@@ -55,7 +55,6 @@ class DreamScene : public LevelSceneTest {
     platform::SceneObject o = platform::SceneObject::Find(path);
     return o && o.ActiveInHierarchy();
   }
-
 };
 
 }  // namespace testing_support

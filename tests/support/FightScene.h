@@ -59,7 +59,6 @@ class FightScene : public LevelSceneTest {
     return o.GetComponent<platform::Image>()->sprite.Name();
   }
   platform::Sprite Sprite(const std::string& name) { return game->Assets().FindSprite(name); }
-
 };
 
 }  // namespace testing_support

@@ -53,7 +53,6 @@ class MoneyScene : public LevelSceneTest {
     platform::SceneObject o = platform::SceneObject::Find(name);
     return o && o.ActiveInHierarchy();
   }
-
 };
 
 }  // namespace testing_support

@@ -47,7 +47,8 @@ class RenderedEngine {
     std::vector<std::uint8_t> rgba;
     int w = 0, h = 0;
     const std::uint8_t* At(int x, int y) const {
-      return rgba.data() + (static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)) * 4;
+      return rgba.data() +
+             (static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)) * 4;
     }
   };
   // The last drawn frame, at window pixels.

@@ -78,7 +78,6 @@ class SewingScene : public LevelSceneTest {
   static platform::Vec3 Scale(const std::string& path) { return Obj(path).GetTransform().LocalScale(); }
   static bool Active(const std::string& path) { return Obj(path).ActiveInHierarchy(); }
   static float GroupAlpha(const std::string& path) { return Get<platform::CanvasGroup>(path).alpha; }
-
 };
 
 }  // namespace testing_support

@@ -65,25 +65,37 @@ class SpaScene : public LevelSceneTest {
   }
   bool PlayStep(int step) {
     switch (step) {
-      case 1: return Play(Rub(0, "FacePoint", 206, 0.5f));
-      case 2: return Play("wait 0.9\n") && RubCard(1, 0);
-      case 3: return Play("wait 0.9\n") && RubCard(0, 1);
-      case 4: return Play("wait 0.9\n") && RubCard(2, 2);
-      case 5: return Play("wait 0.9\n") && RubCard(3, 3);
-      case 6: return Play(Rub(4, "FacePoint", 206, 0.5f) + "tap NextA\nwait 0.5\n");
+      case 1:
+        return Play(Rub(0, "FacePoint", 206, 0.5f));
+      case 2:
+        return Play("wait 0.9\n") && RubCard(1, 0);
+      case 3:
+        return Play("wait 0.9\n") && RubCard(0, 1);
+      case 4:
+        return Play("wait 0.9\n") && RubCard(2, 2);
+      case 5:
+        return Play("wait 0.9\n") && RubCard(3, 3);
+      case 6:
+        return Play(Rub(4, "FacePoint", 206, 0.5f) + "tap NextA\nwait 0.5\n");
       case 7: {
         std::string s;
         for (int p = 0; p < 5; ++p) s += Rub(5, "Pimple" + std::to_string(p), 2, 0.01f);
         return Play(s);
       }
-      case 8: return Play(Rub(6, "Hair1", 206, 0.1f) + Rub(6, "Hair4", 206, 0.1f) + "tap NextC\n");
-      case 9: return Play("wait 0.9\n") && RubCard(7, 4);
+      case 8:
+        return Play(Rub(6, "Hair1", 206, 0.1f) + Rub(6, "Hair4", 206, 0.1f) + "tap NextC\n");
+      case 9:
+        return Play("wait 0.9\n") && RubCard(7, 4);
       case 10:
-        return Play("drag Plate to Cucumber0 steps 4\ndrag Plate to Cucumber1 steps 4\nwait 12.4\n"
-                    "tap Cucumber0\ntap Cucumber1\n");
-      case 11: return Play("wait 0.9\n") && RubCard(9, 5);
-      case 12: return Play("wait 0.9\n") && RubCard(10, 6);
-      default: return false;
+        return Play(
+            "drag Plate to Cucumber0 steps 4\ndrag Plate to Cucumber1 steps 4\nwait 12.4\n"
+            "tap Cucumber0\ntap Cucumber1\n");
+      case 11:
+        return Play("wait 0.9\n") && RubCard(9, 5);
+      case 12:
+        return Play("wait 0.9\n") && RubCard(10, 6);
+      default:
+        return false;
     }
   }
 

@@ -14,7 +14,6 @@ enum class EqualityOperator : std::int32_t {
   GreaterThanOrEqual = 4,
   LessThanOrEqual = 5,
 };
-PLATFORM_ENUM_MEMBERS(EqualityOperator, Equal, NotEqual, GreaterThan, LessThan, GreaterThanOrEqual,
-                      LessThanOrEqual)
+PLATFORM_ENUM_MEMBERS(EqualityOperator, Equal, NotEqual, GreaterThan, LessThan, GreaterThanOrEqual, LessThanOrEqual)
 
 }  // namespace Oskavel::Common::Api

@@ -28,17 +28,14 @@ class IBitwise<void> : public IBitwise<bool>,
                        public IBitwise<std::uint64_t> {
  public:
   // Brought together so that overload resolution picks the operand's own type.
-  using IBitwise<bool>::Not, IBitwise<std::uint8_t>::Not, IBitwise<std::int8_t>::Not,
-      IBitwise<std::int32_t>::Not, IBitwise<std::uint32_t>::Not, IBitwise<std::int64_t>::Not,
-      IBitwise<std::uint64_t>::Not;
+  using IBitwise<bool>::Not, IBitwise<std::uint8_t>::Not, IBitwise<std::int8_t>::Not, IBitwise<std::int32_t>::Not,
+      IBitwise<std::uint32_t>::Not, IBitwise<std::int64_t>::Not, IBitwise<std::uint64_t>::Not;
   using IBitwise<bool>::Or, IBitwise<std::uint8_t>::Or, IBitwise<std::int8_t>::Or, IBitwise<std::int32_t>::Or,
       IBitwise<std::uint32_t>::Or, IBitwise<std::int64_t>::Or, IBitwise<std::uint64_t>::Or;
-  using IBitwise<bool>::And, IBitwise<std::uint8_t>::And, IBitwise<std::int8_t>::And,
-      IBitwise<std::int32_t>::And, IBitwise<std::uint32_t>::And, IBitwise<std::int64_t>::And,
-      IBitwise<std::uint64_t>::And;
-  using IBitwise<bool>::Xor, IBitwise<std::uint8_t>::Xor, IBitwise<std::int8_t>::Xor,
-      IBitwise<std::int32_t>::Xor, IBitwise<std::uint32_t>::Xor, IBitwise<std::int64_t>::Xor,
-      IBitwise<std::uint64_t>::Xor;
+  using IBitwise<bool>::And, IBitwise<std::uint8_t>::And, IBitwise<std::int8_t>::And, IBitwise<std::int32_t>::And,
+      IBitwise<std::uint32_t>::And, IBitwise<std::int64_t>::And, IBitwise<std::uint64_t>::And;
+  using IBitwise<bool>::Xor, IBitwise<std::uint8_t>::Xor, IBitwise<std::int8_t>::Xor, IBitwise<std::int32_t>::Xor,
+      IBitwise<std::uint32_t>::Xor, IBitwise<std::int64_t>::Xor, IBitwise<std::uint64_t>::Xor;
 };
 
 }  // namespace Oskavel::Common::Api

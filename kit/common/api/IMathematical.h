@@ -30,14 +30,14 @@ class IMathematical<void> : public IMathematical<std::int32_t>,
   // Brought together so that overload resolution picks the operands' own type.
   using IMathematical<std::int32_t>::Add, IMathematical<float>::Add, IMathematical<double>::Add,
       IMathematical<std::uint8_t>::Add;
-  using IMathematical<std::int32_t>::Subtract, IMathematical<float>::Subtract,
-      IMathematical<double>::Subtract, IMathematical<std::uint8_t>::Subtract;
-  using IMathematical<std::int32_t>::Multiply, IMathematical<float>::Multiply,
-      IMathematical<double>::Multiply, IMathematical<std::uint8_t>::Multiply;
+  using IMathematical<std::int32_t>::Subtract, IMathematical<float>::Subtract, IMathematical<double>::Subtract,
+      IMathematical<std::uint8_t>::Subtract;
+  using IMathematical<std::int32_t>::Multiply, IMathematical<float>::Multiply, IMathematical<double>::Multiply,
+      IMathematical<std::uint8_t>::Multiply;
   using IMathematical<std::int32_t>::Divide, IMathematical<float>::Divide, IMathematical<double>::Divide,
       IMathematical<std::uint8_t>::Divide;
-  using IMathematical<std::int32_t>::Calculate, IMathematical<float>::Calculate,
-      IMathematical<double>::Calculate, IMathematical<std::uint8_t>::Calculate;
+  using IMathematical<std::int32_t>::Calculate, IMathematical<float>::Calculate, IMathematical<double>::Calculate,
+      IMathematical<std::uint8_t>::Calculate;
 };
 
 }  // namespace Oskavel::Common::Api

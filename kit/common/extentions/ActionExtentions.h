@@ -12,8 +12,7 @@ class ActionExtentions {
 
   template <class... Parameters, class... Arguments>
   requires std::invocable < const std::function<void(Parameters...)>
-  &, Arguments... >
-         static void Raise(const std::function<void(Parameters...)>& action, Arguments&&... arguments) {
+  &, Arguments... > static void Raise(const std::function<void(Parameters...)>& action, Arguments&&... arguments) {
     if (action) action(std::forward<Arguments>(arguments)...);
   }
 };

@@ -11,8 +11,8 @@ namespace Oskavel::Common::Extentions {
 
 // A list PopRandomElement can take from: walkable, with comparable elements and erase().
 template <class List>
-concept ErasableList = std::ranges::forward_range<List> &&
-    std::equality_comparable<std::ranges::range_value_t<List>> && requires(List& list) {
+concept ErasableList = std::ranges::forward_range<List> && std::equality_comparable<std::ranges::range_value_t<List>> &&
+    requires(List& list) {
   list.erase(std::ranges::begin(list));
 };
 

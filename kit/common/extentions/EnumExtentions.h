@@ -37,8 +37,7 @@ class EnumExtentions {
   // from the clock on each call. Throws std::out_of_range when T has no members.
   template <platform::DeclaredEnum T, Enumeration V>
   static T RandomEnumValue(V value) {
-    const auto ticks =
-        static_cast<std::uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
+    const auto ticks = static_cast<std::uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
     std::seed_seq seed{static_cast<std::uint32_t>(ticks), static_cast<std::uint32_t>(ticks >> 32)};
     std::mt19937 generator(seed);
     return RandomEnumValue<T>(value, generator);

@@ -11,8 +11,7 @@ class EventExtentions {
   EventExtentions() = delete;
 
   template <class TArgs>
-  static void Raise(const EventHandler<TArgs>& handler, const void* sender,
-                    const std::type_identity_t<TArgs>& args) {
+  static void Raise(const EventHandler<TArgs>& handler, const void* sender, const std::type_identity_t<TArgs>& args) {
     if (handler) handler(sender, args);
   }
 

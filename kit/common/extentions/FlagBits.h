@@ -55,8 +55,7 @@ class FlagBits {
       fits = wide >= static_cast<std::int64_t>(std::numeric_limits<U>::min()) &&
              wide <= static_cast<std::int64_t>(std::numeric_limits<U>::max());
     } else {
-      fits = wide >= 0 &&
-             static_cast<std::uint64_t>(wide) <= static_cast<std::uint64_t>(std::numeric_limits<U>::max());
+      fits = wide >= 0 && static_cast<std::uint64_t>(wide) <= static_cast<std::uint64_t>(std::numeric_limits<U>::max());
     }
     if (!fits) throw std::out_of_range("the flags do not fit in the enumeration's underlying type");
     return static_cast<E>(static_cast<U>(bits));
@@ -68,10 +67,8 @@ class FlagBits {
   static constexpr std::uint64_t UnsignedKey(E value) {
     using U = std::underlying_type_t<E>;
     const U raw = static_cast<U>(value);
-    if constexpr (std::is_signed_v<U>)
-      return static_cast<std::uint64_t>(static_cast<std::int64_t>(raw));
-    else
-      return static_cast<std::uint64_t>(raw);
+    if constexpr (std::is_signed_v<U>) return static_cast<std::uint64_t>(static_cast<std::int64_t>(raw));
+    else return static_cast<std::uint64_t>(raw);
   }
 
   // The declared members of E, one entry per member, in ascending order of their value read
@@ -82,8 +79,7 @@ class FlagBits {
     std::array<E, std::tuple_size_v<decltype(members)>> values{};
     for (std::size_t i = 0; i < values.size(); ++i) {
       std::size_t j = i;
-      for (; j > 0 && UnsignedKey(members[i].value) < UnsignedKey(values[j - 1]); --j)
-        values[j] = values[j - 1];
+      for (; j > 0 && UnsignedKey(members[i].value) < UnsignedKey(values[j - 1]); --j) values[j] = values[j - 1];
       values[j] = members[i].value;
     }
     return values;

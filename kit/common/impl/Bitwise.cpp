@@ -31,54 +31,32 @@ bool Bitwise::Xor(bool value1, bool value2) const { return value1 != value2; }
 
 std::uint8_t Bitwise::Not(std::uint8_t value) const { return Complement(value); }
 std::uint8_t Bitwise::Or(std::uint8_t value1, std::uint8_t value2) const { return Union(value1, value2); }
-std::uint8_t Bitwise::And(std::uint8_t value1, std::uint8_t value2) const {
-  return Intersection(value1, value2);
-}
-std::uint8_t Bitwise::Xor(std::uint8_t value1, std::uint8_t value2) const {
-  return Difference(value1, value2);
-}
+std::uint8_t Bitwise::And(std::uint8_t value1, std::uint8_t value2) const { return Intersection(value1, value2); }
+std::uint8_t Bitwise::Xor(std::uint8_t value1, std::uint8_t value2) const { return Difference(value1, value2); }
 
 std::int8_t Bitwise::Not(std::int8_t value) const { return Complement(value); }
 std::int8_t Bitwise::Or(std::int8_t value1, std::int8_t value2) const { return Union(value1, value2); }
-std::int8_t Bitwise::And(std::int8_t value1, std::int8_t value2) const {
-  return Intersection(value1, value2);
-}
+std::int8_t Bitwise::And(std::int8_t value1, std::int8_t value2) const { return Intersection(value1, value2); }
 std::int8_t Bitwise::Xor(std::int8_t value1, std::int8_t value2) const { return Difference(value1, value2); }
 
 std::int32_t Bitwise::Not(std::int32_t value) const { return Complement(value); }
 std::int32_t Bitwise::Or(std::int32_t value1, std::int32_t value2) const { return Union(value1, value2); }
-std::int32_t Bitwise::And(std::int32_t value1, std::int32_t value2) const {
-  return Intersection(value1, value2);
-}
-std::int32_t Bitwise::Xor(std::int32_t value1, std::int32_t value2) const {
-  return Difference(value1, value2);
-}
+std::int32_t Bitwise::And(std::int32_t value1, std::int32_t value2) const { return Intersection(value1, value2); }
+std::int32_t Bitwise::Xor(std::int32_t value1, std::int32_t value2) const { return Difference(value1, value2); }
 
 std::uint32_t Bitwise::Not(std::uint32_t value) const { return Complement(value); }
 std::uint32_t Bitwise::Or(std::uint32_t value1, std::uint32_t value2) const { return Union(value1, value2); }
-std::uint32_t Bitwise::And(std::uint32_t value1, std::uint32_t value2) const {
-  return Intersection(value1, value2);
-}
-std::uint32_t Bitwise::Xor(std::uint32_t value1, std::uint32_t value2) const {
-  return Difference(value1, value2);
-}
+std::uint32_t Bitwise::And(std::uint32_t value1, std::uint32_t value2) const { return Intersection(value1, value2); }
+std::uint32_t Bitwise::Xor(std::uint32_t value1, std::uint32_t value2) const { return Difference(value1, value2); }
 
 std::int64_t Bitwise::Not(std::int64_t value) const { return Complement(value); }
 std::int64_t Bitwise::Or(std::int64_t value1, std::int64_t value2) const { return Union(value1, value2); }
-std::int64_t Bitwise::And(std::int64_t value1, std::int64_t value2) const {
-  return Intersection(value1, value2);
-}
-std::int64_t Bitwise::Xor(std::int64_t value1, std::int64_t value2) const {
-  return Difference(value1, value2);
-}
+std::int64_t Bitwise::And(std::int64_t value1, std::int64_t value2) const { return Intersection(value1, value2); }
+std::int64_t Bitwise::Xor(std::int64_t value1, std::int64_t value2) const { return Difference(value1, value2); }
 
 std::uint64_t Bitwise::Not(std::uint64_t value) const { return Complement(value); }
 std::uint64_t Bitwise::Or(std::uint64_t value1, std::uint64_t value2) const { return Union(value1, value2); }
-std::uint64_t Bitwise::And(std::uint64_t value1, std::uint64_t value2) const {
-  return Intersection(value1, value2);
-}
-std::uint64_t Bitwise::Xor(std::uint64_t value1, std::uint64_t value2) const {
-  return Difference(value1, value2);
-}
+std::uint64_t Bitwise::And(std::uint64_t value1, std::uint64_t value2) const { return Intersection(value1, value2); }
+std::uint64_t Bitwise::Xor(std::uint64_t value1, std::uint64_t value2) const { return Difference(value1, value2); }
 
 }  // namespace Oskavel::Common::Impl

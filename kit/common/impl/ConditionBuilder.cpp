@@ -8,8 +8,7 @@ ConditionBuilder::ConditionBuilder()
     : _equality(std::make_shared<EqualityComparer>()),
       _condition(std::make_shared<Condition<std::int32_t>>(_equality)) {}
 
-ConditionBuilder& ConditionBuilder::WithEquality(Api::EqualityOperator type, std::int32_t value1,
-                                                 std::int32_t value2) {
+ConditionBuilder& ConditionBuilder::WithEquality(Api::EqualityOperator type, std::int32_t value1, std::int32_t value2) {
   _condition->SetType(type);
   _condition->SetValue1(value1);
   _condition->SetValue2(value2);

@@ -14,8 +14,7 @@ class IConditionResult {
 
   virtual void Result(const Api::ICondition& condition, const std::function<void()>& isTrue,
                       const std::function<void()>& isFalse) const = 0;
-  virtual void Result(const Api::ICondition& condition, Api::ICommand* isTrue,
-                      Api::ICommand* isFalse) const = 0;
+  virtual void Result(const Api::ICondition& condition, Api::ICommand* isTrue, Api::ICommand* isFalse) const = 0;
 };
 
 }  // namespace Oskavel::Common::Impl

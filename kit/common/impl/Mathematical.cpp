@@ -41,8 +41,7 @@ std::int32_t Mathematical::Divide(std::int32_t value1, std::int32_t value2) cons
   if (value2 == -1) return static_cast<std::int32_t>(0u - Bits(value1));
   return value1 / value2;
 }
-std::int32_t Mathematical::Calculate(MathematicalOperator type, std::int32_t value1,
-                                     std::int32_t value2) const {
+std::int32_t Mathematical::Calculate(MathematicalOperator type, std::int32_t value1, std::int32_t value2) const {
   return Dispatch<std::int32_t>(*this, type, value1, value2);
 }
 
@@ -77,8 +76,7 @@ std::uint8_t Mathematical::Divide(std::uint8_t value1, std::uint8_t value2) cons
   if (value2 == 0) return 0;
   return static_cast<std::uint8_t>(value1 / value2);
 }
-std::uint8_t Mathematical::Calculate(MathematicalOperator type, std::uint8_t value1,
-                                     std::uint8_t value2) const {
+std::uint8_t Mathematical::Calculate(MathematicalOperator type, std::uint8_t value1, std::uint8_t value2) const {
   return Dispatch<std::uint8_t>(*this, type, value1, value2);
 }
 

@@ -17,8 +17,7 @@ class Mathematical : public Api::IMathematical<> {
   std::int32_t Subtract(std::int32_t value1, std::int32_t value2) const override;
   std::int32_t Multiply(std::int32_t value1, std::int32_t value2) const override;
   std::int32_t Divide(std::int32_t value1, std::int32_t value2) const override;
-  std::int32_t Calculate(Api::MathematicalOperator type, std::int32_t value1,
-                         std::int32_t value2) const override;
+  std::int32_t Calculate(Api::MathematicalOperator type, std::int32_t value1, std::int32_t value2) const override;
 
   float Add(float value1, float value2) const override;
   float Subtract(float value1, float value2) const override;
@@ -36,8 +35,7 @@ class Mathematical : public Api::IMathematical<> {
   std::uint8_t Subtract(std::uint8_t value1, std::uint8_t value2) const override;
   std::uint8_t Multiply(std::uint8_t value1, std::uint8_t value2) const override;
   std::uint8_t Divide(std::uint8_t value1, std::uint8_t value2) const override;
-  std::uint8_t Calculate(Api::MathematicalOperator type, std::uint8_t value1,
-                         std::uint8_t value2) const override;
+  std::uint8_t Calculate(Api::MathematicalOperator type, std::uint8_t value1, std::uint8_t value2) const override;
 };
 
 }  // namespace Oskavel::Common::Impl

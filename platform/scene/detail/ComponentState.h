@@ -9,7 +9,7 @@ struct ComponentState {
   bool started = false;
   bool enableNotified = false;  // OnEnable ran and OnDisable has not
   bool startQueued = false;
-  std::size_t liveIndex = 0;    // position in the world's update list
+  std::size_t liveIndex = 0;  // position in the world's update list
 };
 
 }  // namespace platform::detail

@@ -22,8 +22,8 @@ struct ObjectNode {
   bool activeInHierarchy = false;  // cached; kept by World
   bool destroyed = false;
   bool destroyQueued = false;
-  bool attached = false;           // part of the live tree (staged objects are not)
-  int scene = -1;                  // handle of the scene it belongs to; -1 persistent
+  bool attached = false;  // part of the live tree (staged objects are not)
+  int scene = -1;         // handle of the scene it belongs to; -1 persistent
   World* world = nullptr;
   std::weak_ptr<ObjectNode> parent;
   std::vector<std::shared_ptr<ObjectNode>> children;

@@ -24,8 +24,8 @@ namespace {
 // Deeper than any real scene; keeps a runaway file from exhausting the stack.
 constexpr int kMaxDepth = 256;
 
-const std::set<std::string> kObjectKeys = {"id",       "name",     "tag",        "active",   "position",
-                                           "scale",    "rotation", "components", "children", "prefab"};
+const std::set<std::string> kObjectKeys = {"id",    "name",     "tag",        "active",   "position",
+                                           "scale", "rotation", "components", "children", "prefab"};
 
 // Rewrites a template's ids (and references to them) into the scope of one instance.
 void Scope(Json& j, const std::string& prefix, const std::set<std::string>& ids) {
@@ -137,7 +137,7 @@ class Builder : public ReadContext {
     std::set<std::string> inner;
     CollectIds(base, inner);
     std::string prefix = (obj.contains("id") && obj["id"].is_string() ? obj["id"].get<std::string>()
-                                                                       : "$" + std::to_string(++instances_)) +
+                                                                      : "$" + std::to_string(++instances_)) +
                          "/";
     Scope(base, prefix, inner);
     std::string rootAlias = base.contains("id") ? base["id"].get<std::string>() : "";

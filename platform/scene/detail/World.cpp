@@ -109,10 +109,8 @@ void World::NotifyDisabled(Component& c) {
 void World::SetComponentEnabled(Component& c, bool enabled) {
   auto node = Access::Node(c.Object());
   if (!node || !node->attached || !node->activeInHierarchy) return;
-  if (enabled)
-    NotifyEnabled(c);
-  else
-    NotifyDisabled(c);
+  if (enabled) NotifyEnabled(c);
+  else NotifyDisabled(c);
 }
 
 void World::RefreshActive(ObjectNode& node, bool parentActive) {

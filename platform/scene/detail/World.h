@@ -13,7 +13,7 @@
 namespace platform {
 class Engine;
 class TypeInfo;
-}
+}  // namespace platform
 
 namespace platform::detail {
 

@@ -29,9 +29,9 @@ constexpr Color kBannerFrame = Hex(0x9a9ea6);
 constexpr Color kBackdrop = Hex(0x2d1b33);
 constexpr Color kWarmWhite = Hex(0xfff6ea);
 
-constexpr float kMargin = 16;        // layout units from the screen's edges
-constexpr float kTagHeight = 36;     // the "Ad" tag of a full-screen ad
-constexpr float kTimerSize = 110;    // the video's countdown badge
+constexpr float kMargin = 16;      // layout units from the screen's edges
+constexpr float kTagHeight = 36;   // the "Ad" tag of a full-screen ad
+constexpr float kTimerSize = 110;  // the video's countdown badge
 constexpr float kPressedScale = 0.88f;
 
 }  // namespace
@@ -132,7 +132,8 @@ bool AdLayer::TakesPointer(const RawPointer& pointer) {
       pressed_ = {};
       return true;
     }
-    case RawPointer::Phase::Move: return pressed_.kind != Part::Kind::None;
+    case RawPointer::Phase::Move:
+      return pressed_.kind != Part::Kind::None;
   }
   return false;
 }
@@ -204,8 +205,7 @@ void AdLayer::DrawBanner(const Frame& f, const AdBannerStrip& strip) {
     renderer_->FillRectAt(px.x, y, px.width, band, {kOutline.r, kOutline.g, kOutline.b, alphas[i]});
   }
   const float tagH = std::min(px.height * 0.55f, f.Px(kTagHeight));
-  DrawCaption(strip.caption, px.x + f.Px(10), px.y + (px.height - tagH) / 2 + (bottom ? seam / 2 : -seam / 2),
-              tagH);
+  DrawCaption(strip.caption, px.x + f.Px(10), px.y + (px.height - tagH) / 2 + (bottom ? seam / 2 : -seam / 2), tagH);
 }
 
 void AdLayer::DrawCaption(const std::string& caption, float x, float y, float height) {
@@ -265,8 +265,10 @@ void AdLayer::DrawVideoExtras(const Frame& f, const AdOverlay& overlay) {
     for (int i = 0; i < 7; ++i) {
       const float size = 40.0f + 14.0f * static_cast<float>(i % 3);
       const float rise = std::fmod(elapsed * (70.0f + 11.0f * static_cast<float>(i)) + 97.0f * static_cast<float>(i),
-                                   f.layoutHeight + size) - size;
-      const float x = layoutW * (0.08f + 0.13f * static_cast<float>(i)) + 18.0f * std::sin(elapsed * 2 + static_cast<float>(i));
+                                   f.layoutHeight + size) -
+                         size;
+      const float x = layoutW * (0.08f + 0.13f * static_cast<float>(i)) +
+                      18.0f * std::sin(elapsed * 2 + static_cast<float>(i));
       const Rect r = f.ToPixels({x, rise, size, size});
       renderer_->DrawSpriteAt(bubble, r.x, r.y, r.width, r.height, {1, 1, 1, 0.85f});
     }
@@ -292,8 +294,7 @@ void AdLayer::DrawVideoExtras(const Frame& f, const AdOverlay& overlay) {
     const Rect r = f.ToPixels({kMargin, f.layoutHeight - kMargin - kTimerSize, kTimerSize, kTimerSize});
     if (Sprite timer = engine_.Assets().FindSprite("ad_timer"))
       renderer_->DrawSpriteAt(timer, r.x, r.y, r.width, r.height);
-    else
-      renderer_->FillRectAt(r.x, r.y, r.width, r.height, kWarmWhite);
+    else renderer_->FillRectAt(r.x, r.y, r.width, r.height, kWarmWhite);
     const int seconds = static_cast<int>(std::ceil(left - 1e-6f));
     renderer_->DrawTextAt(std::to_string(std::max(seconds, 0)), static_cast<int>(f.Px(58)), true, kOutline,
                           r.x + r.width / 2, r.y + r.height / 2);

@@ -207,9 +207,8 @@ std::size_t AdNetwork::ResolvePending(std::size_t max) {
     pending_.insert(pending_.begin(), std::make_move_iterator(later.begin()), std::make_move_iterator(later.end()));
   }
   for (auto& p : now)
-    worker_.Post([slot = p.slot, generation = p.generation, outcome = NextOutcome()] {
-      slot->Resolve(generation, outcome);
-    });
+    worker_.Post(
+        [slot = p.slot, generation = p.generation, outcome = NextOutcome()] { slot->Resolve(generation, outcome); });
   return now.size();
 }
 

@@ -10,10 +10,10 @@ namespace platform::ads {
 // and to nothing beneath.
 struct AdOverlay {
   AdKind kind = AdKind::Interstitial;
-  Rect area;                // the whole screen, layout units, origin at the bottom left
-  Rect closeButton;         // top right corner, 96 x 96
-  std::string picture;      // placeholder sprite name
-  std::string caption;      // "Ad", or "Test Ad" for a test request
+  Rect area;            // the whole screen, layout units, origin at the bottom left
+  Rect closeButton;     // top right corner, 96 x 96
+  std::string picture;  // placeholder sprite name
+  std::string caption;  // "Ad", or "Test Ad" for a test request
   std::string adUnitId;
   // Rewarded video only: real seconds left until the reward (show it rounded up), and
   // whether it has run out (the reward is granted; the video is about to close).

@@ -30,8 +30,8 @@ bool LatencyOk(double v) { return std::isfinite(v) && v >= 0; }
 bool VideoOk(double v) { return std::isfinite(v) && v > 0; }
 
 // Reads one numeric variable into target if it is set and passes ok.
-void ReadNumber(const std::function<const char*(const char*)>& lookup, const char* name,
-                const char* expected, bool (*ok)(double), double& target) {
+void ReadNumber(const std::function<const char*(const char*)>& lookup, const char* name, const char* expected,
+                bool (*ok)(double), double& target) {
   const char* raw = lookup(name);
   if (!raw || !*raw) return;
   auto value = ParseNumber(raw);

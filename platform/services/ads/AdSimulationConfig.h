@@ -7,11 +7,11 @@ namespace platform::ads {
 // How the simulated network behaves. Defaults: every load fills after half a second
 // and a rewarded video runs five seconds.
 struct AdSimulationConfig {
-  double fillRate = 1.0;          // chance that a load fills, 0..1
-  double latencySeconds = 0.5;    // from a load to its loaded or failed event, >= 0
+  double fillRate = 1.0;        // chance that a load fills, 0..1
+  double latencySeconds = 0.5;  // from a load to its loaded or failed event, >= 0
   std::string failMessage = "No fill";
-  double videoSeconds = 5.0;      // length of a rewarded video, > 0
-  double endCardSeconds = 1.0;    // after the reward, before the video closes itself, >= 0
+  double videoSeconds = 5.0;    // length of a rewarded video, > 0
+  double endCardSeconds = 1.0;  // after the reward, before the video closes itself, >= 0
   std::string rewardType = "coins";
   double rewardAmount = 1;
 

@@ -146,10 +146,8 @@ void AdSlot::Resolve(std::uint64_t generation, const AdOutcome& outcome) {
       state_ = State::Idle;
     }
   }
-  if (outcome.IsFill())
-    loaded.Raise();
-  else
-    failedToLoad.Raise(outcome.Message());
+  if (outcome.IsFill()) loaded.Raise();
+  else failedToLoad.Raise(outcome.Message());
 }
 
 void AdSlot::RaiseShown() {

@@ -51,8 +51,8 @@ class AdSlot : public std::enable_shared_from_this<AdSlot> {
   // Network side.
   bool Awaits(std::uint64_t generation) const;
   void Resolve(std::uint64_t generation, const AdOutcome& outcome);
-  void RaiseShown();              // opening, and started for a video
-  void RaiseTapped();             // a banner: opening, leaving-the-application, closed
+  void RaiseShown();   // opening, and started for a video
+  void RaiseTapped();  // a banner: opening, leaving-the-application, closed
   void RaiseLeftApplication();
   void RaiseRewarded(const AdReward& reward);
   void RaiseClosed();

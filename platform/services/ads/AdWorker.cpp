@@ -82,10 +82,8 @@ void AdWorker::Run() {
       continue;
     }
     idle_.notify_all();
-    if (timed_.empty())
-      wake_.wait(lock);
-    else
-      wake_.wait_until(lock, timed_.begin()->first);
+    if (timed_.empty()) wake_.wait(lock);
+    else wake_.wait_until(lock, timed_.begin()->first);
   }
   idle_.notify_all();
 }

@@ -73,7 +73,9 @@ void BoxShrink(const SDL_Surface* src, SDL_Surface* dst) {
 }  // namespace
 
 PictureShelf::PictureShelf(fs::path pictures, fs::path cache, int maxThumbWidth, int maxThumbHeight)
-    : pictures_(std::move(pictures)), cache_(std::move(cache)), maxW_(std::max(1, maxThumbWidth)),
+    : pictures_(std::move(pictures)),
+      cache_(std::move(cache)),
+      maxW_(std::max(1, maxThumbWidth)),
       maxH_(std::max(1, maxThumbHeight)) {}
 
 PictureShelf PictureShelf::ForEngine(const Engine& engine) {
@@ -93,7 +95,8 @@ std::vector<ShelfPicture> PictureShelf::List() {
     std::error_code e2;
     if (!it->is_regular_file(e2)) continue;
     std::string ext = it->path().extension().string();
-    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(ext.begin(), ext.end(), ext.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     if (ext != ".png") continue;
     found.push_back({it->path(), it->last_write_time(e2)});
   }
@@ -135,8 +138,11 @@ std::vector<ShelfPicture> PictureShelf::List() {
     }
     int tw = 0, th = 0;
     switch (MakeThumbnail(f.path, cache_ / key, tw, th)) {
-      case Made::None: continue;
-      case Made::Copy: p.thumbnail = cache_ / (key + std::to_string(tw) + "x" + std::to_string(th) + ".png"); break;
+      case Made::None:
+        continue;
+      case Made::Copy:
+        p.thumbnail = cache_ / (key + std::to_string(tw) + "x" + std::to_string(th) + ".png");
+        break;
       case Made::Uncached:
         // The cache could not be written: the picture itself stands in.
         p.thumbnail = p.picture;

@@ -16,8 +16,7 @@
 
 namespace platform {
 
-CaptureService::CaptureService(Engine& engine)
-    : engine_(engine), self_(std::make_shared<CaptureService*>(this)) {}
+CaptureService::CaptureService(Engine& engine) : engine_(engine), self_(std::make_shared<CaptureService*>(this)) {}
 
 CaptureService::~CaptureService() {
   *self_ = nullptr;

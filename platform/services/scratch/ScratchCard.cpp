@@ -50,7 +50,8 @@ bool LoadPixels(const Sprite& sprite, int w, int h, std::vector<std::uint8_t>& o
   Engine* engine = Engine::CurrentOrNull();
   if (auto* decoder = engine ? engine->Service<PictureDecoder>() : nullptr) {
     bool ok = false;
-    if (!decoder->Read(asset->file.string(), [&](SDL_Surface* s) { ok = SizedPixels(s, w, h, out, why); }, &why))
+    if (!decoder->Read(
+            asset->file.string(), [&](SDL_Surface* s) { ok = SizedPixels(s, w, h, out, why); }, &why))
       return false;
     return ok;
   }

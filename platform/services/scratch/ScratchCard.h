@@ -66,7 +66,7 @@ class ScratchCard : public Component, public PointerHandler, public PixelPicture
 
   std::function<bool()> gate_;
   ScratchMask mask_;
-  Sprite built_;  // the cover the mask and pixels were made for
+  Sprite built_;                                    // the cover the mask and pixels were made for
   std::vector<std::uint8_t> coverPixels_, pixels_;  // RGBA at the mask's size
   std::uint64_t pictureId_ = PixelPicture::NewId();
   std::uint64_t version_ = 1;

@@ -51,7 +51,8 @@ TEST(SpriteGalleryTest, AnAsynchronousLoadDecodesTheOpeningPageAhead) {
       { "name": "Main Camera", "position": [0, 0, -10], "components": [ {"type": "Camera"} ] },
       { "name": "Canvas", "components": [ {"type": "Canvas"}, {"type": "RectTransform"} ], "children": [
         { "name": "Grid", "components": [ {"type": "RectTransform", "size": [600, 300]},
-            {"type": "SpriteGallery", "columns": 2, "rows": 1, "page": )" + std::to_string(page) + R"(} ] } ] } ] })");
+            {"type": "SpriteGallery", "columns": 2, "rows": 1, "page": )" +
+                                     std::to_string(page) + R"(} ] } ] } ] })");
     auto op = engine->Scenes().LoadAsync("Gallery", platform::LoadSceneMode::Single);
     engine->Step();
     EXPECT_EQ(renderer->PrefetchPending(), page == 0 ? 2u : 1u) << "page " << page;

@@ -38,8 +38,7 @@ TEST_F(ChiefMediationHandlerTest, TheDetailedRequestIsStillChildDirected) {
   for (const auto& l : loads) {
     SCOPED_TRACE(l.adUnitId);
     EXPECT_EQ(l.request.ChildDirected(), std::optional<bool>(true));
-    EXPECT_EQ(l.request.TestDevices(),
-              (std::vector<std::string>{"SIMULATOR", "0123456789ABCDEF0123456789ABCDEF"}));
+    EXPECT_EQ(l.request.TestDevices(), (std::vector<std::string>{"SIMULATOR", "0123456789ABCDEF0123456789ABCDEF"}));
     EXPECT_EQ(l.request.Keywords(), (std::vector<std::string>{"game"}));
     EXPECT_EQ(l.request.Extras(), (std::map<std::string, std::string>{{"color_bg", "9B30FF"}, {"npa", "1"}}));
   }
@@ -73,7 +72,8 @@ TEST_F(ChiefMediationHandlerTest, AClosedVideoAsksForTheNextAndFailedInterstitia
 }
 
 TEST_F(ChiefMediationHandlerTest, ItLivesBesideTheGamesHandlerWithoutTakingItsPlace) {
-  StartScene("Boot", {ads_test::HandlerObject(), R"({ "name": "Chief", "components": [ { "type": "ChiefMediationHandler" } ] })"});
+  StartScene("Boot", {ads_test::HandlerObject(),
+                      R"({ "name": "Chief", "components": [ { "type": "ChiefMediationHandler" } ] })"});
   EXPECT_TRUE(Vesk_MediationHandler::Instance);
   EXPECT_TRUE(ChiefMediationHandler::Instance);
   EXPECT_NE(static_cast<MediationHandlerCore*>(Vesk_MediationHandler::Instance.Get()),

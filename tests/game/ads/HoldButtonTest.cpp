@@ -16,7 +16,9 @@ class HoldButtonTest : public ::testing::Test {
  protected:
   HoldButtonTest() {
     game::RegisterGameTypes();
-    engine.WriteScene("S", ads_test::SceneOf({R"({ "name": "Canvas", "components": [ { "type": "Canvas" }, { "type": "RectTransform" } ],
+    engine.WriteScene("S",
+                      ads_test::SceneOf(
+                          {R"({ "name": "Canvas", "components": [ { "type": "Canvas" }, { "type": "RectTransform" } ],
         "children": [ { "name": "Hold", "components": [ { "type": "RectTransform", "size": [200, 200] }, { "type": "Image" },
             { "type": "HoldButton", "holdSeconds": 1, "fill": {"ref": "fill"} } ],
           "children": [ { "id": "fill", "name": "Fill", "components": [ { "type": "RectTransform" } ] } ] } ] })"}));

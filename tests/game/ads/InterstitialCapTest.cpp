@@ -68,7 +68,8 @@ class InterstitialCapTest : public ::testing::Test {
       ads.Flush();
       auto o = ads.Screen().State().overlay;
       EXPECT_TRUE(o);
-      if (o) ads.Screen().Tap(o->closeButton.x + o->closeButton.width / 2, o->closeButton.y + o->closeButton.height / 2);
+      if (o)
+        ads.Screen().Tap(o->closeButton.x + o->closeButton.width / 2, o->closeButton.y + o->closeButton.height / 2);
       ads.Flush();
       game->Step();
       ReadyInterstitial();
@@ -95,10 +96,8 @@ struct Break {
 
 TEST_F(InterstitialCapTest, NoAdInTheFirstThreeMinutesNorWithinThreeMinutesOfTheLast) {
   for (const Break& b : {Break{60, "Characters", false, "within the first 180 s of play"},
-                         Break{179, "Modes", false, "within the first 180 s of play"},
-                         Break{181, "Sewing", true, ""},
-                         Break{300, "Modes", false, "within 180 s of the last one"},
-                         Break{362, "Sewing", true, ""},
+                         Break{179, "Modes", false, "within the first 180 s of play"}, Break{181, "Sewing", true, ""},
+                         Break{300, "Modes", false, "within 180 s of the last one"}, Break{362, "Sewing", true, ""},
                          Break{400, "Modes", false, "within 180 s of the last one"}}) {
     EXPECT_EQ(LoadWithAd(b.scene, b.seconds), b.shown) << b.seconds;
     EXPECT_EQ(platform::SceneManager::GetActiveScene().name, b.scene);

@@ -41,13 +41,12 @@ std::string RowScene(const std::string& managerFields) {
       { "id": "burst", "name": "Burst", "components": [ { "type": "ParticleSystem", "playOnAwake": false, "looping": false } ] },
       { "name": "Row", "components": [ { "type": "RewardManager", "rewardName": "Stickers", "rewardLength": 4,
           "adPop1": {"ref": "pop1"}, "adPop2": {"ref": "pop2"}, "rewardPart": {"ref": "burst"},
-          "rewardBtns": [ )" + btnRefs + R"( ], "rewardObjs": [ )" + objRefs + R"( ] )" +
+          "rewardBtns": [ )" +
+         btnRefs + R"( ], "rewardObjs": [ )" + objRefs + R"( ] )" +
          (managerFields.empty() ? "" : ", " + managerFields) + R"( } ] } ] })";
 }
 
-std::string GatewayObject() {
-  return R"({ "name": "Gateway", "components": [ { "type": "VideoAdHandler" } ] })";
-}
+std::string GatewayObject() { return R"({ "name": "Gateway", "components": [ { "type": "VideoAdHandler" } ] })"; }
 
 class RewardManagerTest : public ads_test::MediationFixture {
  protected:
@@ -107,7 +106,8 @@ TEST_F(RewardManagerTest, FirstStartStoresOneZeroPerRewardAndOffersEveryButton) 
   EXPECT_EQ(m.rewardDefault, "0000");
   EXPECT_EQ(Offered(m), "1111");
   EXPECT_EQ(Usable(m), "0000");
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(m.rewardBtns[static_cast<std::size_t>(i)].Name(), "RewardBtn-" + std::to_string(i));
+  for (int i = 0; i < 4; ++i)
+    EXPECT_EQ(m.rewardBtns[static_cast<std::size_t>(i)].Name(), "RewardBtn-" + std::to_string(i));
 }
 
 TEST_F(RewardManagerTest, AWatchedVideoUnlocksItsRewardForGood) {
@@ -315,7 +315,8 @@ TEST_F(RewardManagerTest, ARowThatDoesNotFitItsButtonsSaysSoAndKeepsToWhatExists
   EXPECT_EQ(Stored(), "0000");
   auto lines = Log::LinesSince(mark);
   ASSERT_FALSE(lines.empty());
-  EXPECT_EQ(lines[0], "RewardManager on 'Canvas/Row': rewardLength 6 does not fit 4 rewardBtns and 4 rewardObjs; using 4");
+  EXPECT_EQ(lines[0],
+            "RewardManager on 'Canvas/Row': rewardLength 6 does not fit 4 rewardBtns and 4 rewardObjs; using 4");
 
   // A button named otherwise than the row names them offers nothing.
   m.rewardBtns[0].SetName("Cover");
@@ -383,7 +384,8 @@ TEST_F(RewardRowSceneTest, OnlyAGrownUpsHoldStartsTheVideoAndItsStickerStaysUsab
 TEST_F(RewardRowSceneTest, WithNoVideoReadyTheSleepingClockShowsAndOkClosesIt) {
   Boot(AdOutcome::Fail());
   const std::size_t loads = ads.Loads().size();
-  Run("tap Sticker1\nframes 2\nexpect active AdPop2\nexpect inactive AdPop1\nexpect value @RewardManager.curRewardId == 0");
+  Run("tap Sticker1\nframes 2\nexpect active AdPop2\nexpect inactive AdPop1\nexpect value @RewardManager.curRewardId "
+      "== 0");
   EXPECT_EQ(ads.Loads().size(), loads + 1);  // the next video is asked for
   Run("tap NoVideoOk\nframes 1\nexpect inactive AdPop2\nexpect setting DecorStickers == \"0000\"");
 }

@@ -33,9 +33,9 @@ TEST_F(MediationHandlerTest, FirstFrameInitialisesListensToTheVideoAndLoadsTheVi
   StartHandler();
   EXPECT_EQ(AdNetwork::Instance().AppId(), "app-1");
   RewardedVideoAd& v = RewardedVideoAd::Instance();
-  for (std::size_t n : {v.OnAdLoaded().Count(), v.OnAdFailedToLoad().Count(), v.OnAdOpening().Count(),
-                        v.OnAdStarted().Count(), v.OnAdRewarded().Count(), v.OnAdClosed().Count(),
-                        v.OnAdLeavingApplication().Count()})
+  for (std::size_t n :
+       {v.OnAdLoaded().Count(), v.OnAdFailedToLoad().Count(), v.OnAdOpening().Count(), v.OnAdStarted().Count(),
+        v.OnAdRewarded().Count(), v.OnAdClosed().Count(), v.OnAdLeavingApplication().Count()})
     EXPECT_EQ(n, 1u);
   auto loads = ads.Loads();
   ASSERT_EQ(loads.size(), 2u);
@@ -97,7 +97,7 @@ TEST_F(MediationHandlerTest, SoundKeysAreSeededOnlyWhileSetVolumeIsZeroOrAbsent)
 TEST_F(MediationHandlerTest, OnlyBottomPutsTheBannerAtTheBottom) {
   auto& h = StartHandler();
   const std::vector<std::pair<std::string, AdPosition>> cases = {
-      {"BOTTOM", AdPosition::Bottom}, {"TOP", AdPosition::Top},    {"", AdPosition::Top},
+      {"BOTTOM", AdPosition::Bottom}, {"TOP", AdPosition::Top},     {"", AdPosition::Top},
       {"bottom", AdPosition::Top},    {"BOTTOM ", AdPosition::Top}, {"LEFT", AdPosition::Top},
   };
   for (const auto& [text, edge] : cases) {
@@ -365,8 +365,8 @@ TEST(MediationHandlerTemplate, BootTemplateCarriesTheDeploymentIdsWithThePanelOf
   auto* h = o.GetComponent<Vesk_MediationHandler>();
   ASSERT_TRUE(h);
   EXPECT_FALSE(h->ShowTestSuite);
-  for (const std::string* id : {&h->Android_App_id, &h->Android_Banner_id, &h->Android_Interstitial_id,
-                                &h->Android_RewardVideo_id})
+  for (const std::string* id :
+       {&h->Android_App_id, &h->Android_Banner_id, &h->Android_Interstitial_id, &h->Android_RewardVideo_id})
     EXPECT_EQ(id->rfind("sim-", 0), 0u) << *id;
   game->Shutdown();
 }

@@ -111,7 +111,10 @@ TEST_F(VideoAdHandlerTest, WithNothingLoadedEitherFormOnlyRequestsAVideo) {
   const Case cases[] = {
       {"one callback", [](VideoAdHandler& g, VideoAdHandler::Callback cb) { g.ShowRewardVideo(std::move(cb)); }},
       {"three callbacks",
-       [](VideoAdHandler& g, VideoAdHandler::Callback cb) { g.ShowRewardVideo(std::move(cb), [] {}, [] {}); }},
+       [](VideoAdHandler& g, VideoAdHandler::Callback cb) {
+         g.ShowRewardVideo(
+             std::move(cb), [] {}, [] {});
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -199,7 +202,7 @@ TEST_F(VideoAdHandlerTest, ARewardPostedAfterTheCloseWasHandledIsDropped) {
   int calls = 0;
   g.ShowRewardVideo([&] { ++calls; });
   ads.Screen().Advance(5);
-  ads.Flush();  // the reward is posted and waits for the frame
+  ads.Flush();        // the reward is posted and waits for the frame
   g.OnVideoClosed();  // but the showing ends first
   engine->Step();
   EXPECT_EQ(calls, 0);

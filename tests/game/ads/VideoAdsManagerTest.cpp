@@ -51,9 +51,9 @@ TEST_F(VideoAdsManagerTest, SceneWiredHandlersRunInTheSceneOrder) {
   auto& relay = *platform::SceneObject::Find("Relay").GetComponent<VideoAdsManager>();
   std::size_t mark = Log::Mark();
   relay.RewardedVideoAdResultComplete("x");
-  EXPECT_EQ(Log::LinesSince(mark),
-            (std::vector<std::string>{"RewardAd - RewardedVideoAdResultComplete - adTag x", "RewardAd - ShowRewardedAd - Begin",
-                                      "RewardAd - RewardedVideoAdAvailable - adTag then"}));
+  EXPECT_EQ(Log::LinesSince(mark), (std::vector<std::string>{"RewardAd - RewardedVideoAdResultComplete - adTag x",
+                                                             "RewardAd - ShowRewardedAd - Begin",
+                                                             "RewardAd - RewardedVideoAdAvailable - adTag then"}));
 }
 
 }  // namespace

@@ -47,17 +47,21 @@ class AlbumManagerTest : public ::testing::Test {
 };
 
 TEST_F(AlbumManagerTest, AnEmptyAlbumShowsTheCameraCardAndNoPageButtons) {
-  ASSERT_TRUE(Play("start Album\nwait 0.2\nexpect active Empty\nexpect inactive NextPage\nexpect inactive PreviousPage\n"));
+  ASSERT_TRUE(
+      Play("start Album\nwait 0.2\nexpect active Empty\nexpect inactive NextPage\nexpect inactive PreviousPage\n"));
   EXPECT_EQ(FramesShown(), 0);
 }
 
 TEST_F(AlbumManagerTest, EightPicturesMakeTwoPagesNewestFirst) {
   Save(8);
-  ASSERT_TRUE(Play("start Album\nwait 0.2\nexpect inactive Empty\nexpect active NextPage\nexpect inactive PreviousPage\n"));
+  ASSERT_TRUE(
+      Play("start Album\nwait 0.2\nexpect inactive Empty\nexpect active NextPage\nexpect inactive PreviousPage\n"));
   EXPECT_EQ(Album().PictureCount(), 8);
   EXPECT_EQ(FramesShown(), 6);
   auto photo = [](int frame) {
-    return SceneObject::Find("Canvas/Frame" + std::to_string(frame) + "/Photo").GetComponent<platform::Image>()->sprite.Name();
+    return SceneObject::Find("Canvas/Frame" + std::to_string(frame) + "/Photo")
+        .GetComponent<platform::Image>()
+        ->sprite.Name();
   };
   EXPECT_NE(photo(0).find("pic7"), std::string::npos) << photo(0);  // the newest
   ASSERT_TRUE(Play("tap NextPage\nframes 2\nexpect inactive NextPage\nexpect active PreviousPage\n"));
@@ -71,14 +75,19 @@ TEST_F(AlbumManagerTest, ATapShowsOnePictureLargeAndTheBackKeyPutsItBackWithoutT
   Save(2);
   ASSERT_TRUE(Play("start Boot\nwait 2\nstart Album\nwait 0.2\ntap Frame1\nwait 0.5\nexpect active BigView\n"));
   EXPECT_EQ(Album().OpenSlot(), 1);
-  EXPECT_NE(SceneObject::Find("Canvas/BigView/BigCard/BigPhoto").GetComponent<platform::Image>()->sprite.Name().find("pic0"), std::string::npos);
+  EXPECT_NE(
+      SceneObject::Find("Canvas/BigView/BigCard/BigPhoto").GetComponent<platform::Image>()->sprite.Name().find("pic0"),
+      std::string::npos);
   // The page buttons and frames wait while it is open.
   Album().NextPage();
   EXPECT_EQ(Album().page, 0);
-  ASSERT_TRUE(Play("key back\nframes 3\nexpect inactive BigView\nexpect value QuitPanel:ExitPanel.isPanelIn == false\n"));
+  ASSERT_TRUE(
+      Play("key back\nframes 3\nexpect inactive BigView\nexpect value QuitPanel:ExitPanel.isPanelIn == false\n"));
   // The next back key is the quit dialog's again; a tap on the large picture closes it too.
   ASSERT_TRUE(Play("key back\nframes 2\nexpect value QuitPanel:ExitPanel.isPanelIn == true\n"));
-  ASSERT_TRUE(Play("call QuitPanel:ExitPanel.ClosePanel\nwait 1\ntap Frame0\nwait 0.5\ntap BigView\nframes 2\nexpect inactive BigView\n"));
+  ASSERT_TRUE(
+      Play("call QuitPanel:ExitPanel.ClosePanel\nwait 1\ntap Frame0\nwait 0.5\ntap BigView\nframes 2\nexpect inactive "
+           "BigView\n"));
 }
 
 }  // namespace

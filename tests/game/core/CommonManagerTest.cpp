@@ -59,10 +59,8 @@ TEST_P(CoinTest, BalanceFollowsEveryStep) {
   const CoinCase& c = GetParam();
   if (!c.startAbsent) StoredSettings::SetInt("CoinCount", c.start);
   for (const auto& s : c.steps) {
-    if (s.add)
-      CommonManager::AddCoins(s.n);
-    else
-      CommonManager::RemoveCoins(s.n);
+    if (s.add) CommonManager::AddCoins(s.n);
+    else CommonManager::RemoveCoins(s.n);
     EXPECT_EQ(StoredSettings::GetInt("CoinCount", 12345), s.stored) << (s.add ? "add " : "remove ") << s.n;
   }
 }
@@ -103,8 +101,7 @@ TEST_P(UpdateLevelsTest, MarksLevelNAndLogsCountAndResult) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, UpdateLevelsTest,
-    ::testing::Values(LevelCase{"AppendsTheNextLevel", "11", 2, "111"},
-                      LevelCase{"FillsAGapInside", "1001", 1, "1101"},
+    ::testing::Values(LevelCase{"AppendsTheNextLevel", "11", 2, "111"}, LevelCase{"FillsAGapInside", "1001", 1, "1101"},
                       LevelCase{"KeepsAMarkedLevel", "101", 2, "101"},
                       LevelCase{"FirstLevelOnAnEmptyStore", nullptr, 0, "1"},
                       // Levels never marked before n read as "0", so the mark lands at

@@ -22,7 +22,8 @@ namespace {
 
 int ActiveDialogs(testing_support::GameEngine& game) {
   int n = 0;
-  for (auto* t : platform::SceneObject::FindObjectsOfType<platform::Transform>()) n += t->Object().Name() == "QuitDialog";
+  for (auto* t : platform::SceneObject::FindObjectsOfType<platform::Transform>())
+    n += t->Object().Name() == "QuitDialog";
   return n;
 }
 

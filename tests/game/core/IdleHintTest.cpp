@@ -12,9 +12,7 @@ namespace {
 class IdleHintTest : public testing_support::SewingScene {
  protected:
   static bool HandShown() { return platform::SceneObject::Find("Hand").operator bool(); }
-  static float Dist(const platform::Vec3& a, const platform::Vec3& b) {
-    return std::hypot(a.x - b.x, a.y - b.y);
-  }
+  static float Dist(const platform::Vec3& a, const platform::Vec3& b) { return std::hypot(a.x - b.x, a.y - b.y); }
 };
 
 TEST_F(IdleHintTest, ComesBackAfterFourSecondsGoesWithATouchAndComesBackAgain) {
@@ -48,11 +46,16 @@ class IdleHintStepTest : public IdleHintTest, public ::testing::WithParamInterfa
  protected:
   static std::string UpTo(Stage stage) {
     switch (stage) {
-      case Stage::Choice: return "start Sewing\nwait 0.35\n";
-      case Stage::Ironing: return Choose(0) + CutAll();
-      case Stage::Pinning: return Choose(0) + CutAll() + Iron() + Pin(0, 0);
-      case Stage::Stitching: return UpToStitching(0) + Stitch(0);
-      case Stage::Filling: return UpToStitching(0) + Stitch(0) + Stitch(1) + Stitch(2) + Stuff(8);
+      case Stage::Choice:
+        return "start Sewing\nwait 0.35\n";
+      case Stage::Ironing:
+        return Choose(0) + CutAll();
+      case Stage::Pinning:
+        return Choose(0) + CutAll() + Iron() + Pin(0, 0);
+      case Stage::Stitching:
+        return UpToStitching(0) + Stitch(0);
+      case Stage::Filling:
+        return UpToStitching(0) + Stitch(0) + Stitch(1) + Stitch(2) + Stuff(8);
     }
     return {};
   }

@@ -26,8 +26,8 @@ class SettingsManagerTest : public testing_support::SewingScene {
   static std::string Switch(const char* name) { return SpriteOf(std::string(kBtns) + "/" + name); }
   static std::vector<platform::AudioSource*> Effects() {
     auto& p = Player();
-    return {&*p.btnClickSrc, &*p.settingClickSrc, &*p.dropSrc,      &*p.revealSrc,   &*p.fireSrc,
-            &*p.levelFinishSrc, &*p.particleSrc1, &*p.particleSrc2, &*p.specialSrc1, &*p.specialSrc2};
+    return {&*p.btnClickSrc,    &*p.settingClickSrc, &*p.dropSrc,      &*p.revealSrc,   &*p.fireSrc,
+            &*p.levelFinishSrc, &*p.particleSrc1,    &*p.particleSrc2, &*p.specialSrc1, &*p.specialSrc2};
   }
   static int MutedEffects() {
     int n = 0;

@@ -19,7 +19,8 @@ using namespace game;
 
 namespace {
 
-const std::vector<std::string> kDreams = {"unicorn", "rocket", "castle", "fish", "rainbow", "balloon", "butterfly", "teddy"};
+const std::vector<std::string> kDreams = {"unicorn", "rocket",  "castle",    "fish",
+                                          "rainbow", "balloon", "butterfly", "teddy"};
 
 std::string Capital(std::string s) {
   s[0] = static_cast<char>(s[0] - 'a' + 'A');
@@ -135,14 +136,16 @@ TEST_P(DreamEndingTest, TheEndUnlocksLevelModeForGoodAndTheButtonOfTheModeLeadsO
   EXPECT_TRUE(Active(std::string("Canvas/") + GetParam().shown));
   EXPECT_FALSE(Active(std::string("Canvas/") + GetParam().hidden));
   EXPECT_TRUE(Active("Canvas/Replay"));
-  ASSERT_TRUE(Play(std::string("tap Canvas/") + GetParam().shown + "\nwait 0.5\nexpect scene " + GetParam().leadsTo + "\n"));
+  ASSERT_TRUE(
+      Play(std::string("tap Canvas/") + GetParam().shown + "\nwait 0.5\nexpect scene " + GetParam().leadsTo + "\n"));
 
   // A new run of the app: the mode menu opens its Level button.
   game.Restart();
   CommonManager::ResetForNewRun();
-  ASSERT_TRUE(Play("start Modes\nframes 2\nexpect setting isLocked == 2\nexpect inactive Lock1\n"
-                   "expect value LevelButton:CanvasGroup.interactable == true\n"
-                   "tap LevelButton\nframes 2\nexpect active Panel2\nexpect value @CommonManager.GameMode == \"Level\"\n"));
+  ASSERT_TRUE(
+      Play("start Modes\nframes 2\nexpect setting isLocked == 2\nexpect inactive Lock1\n"
+           "expect value LevelButton:CanvasGroup.interactable == true\n"
+           "tap LevelButton\nframes 2\nexpect active Panel2\nexpect value @CommonManager.GameMode == \"Level\"\n"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, DreamEndingTest,
@@ -174,9 +177,8 @@ TEST_F(DreamManagerTest, AStageWithoutBubblesSaysSoAndDoesNothing) {
   m.ShowPlayPopup();
   m.GotoNextStep1();
   auto lines = platform::Log::Lines();
-  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
-    return l.find("DreamManager: 0 bubbles") != std::string::npos;
-  }));
+  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                          [](const std::string& l) { return l.find("DreamManager: 0 bubbles") != std::string::npos; }));
 }
 
 }  // namespace

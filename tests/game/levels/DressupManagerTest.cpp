@@ -100,7 +100,8 @@ TEST_F(DressupManagerTest, APropReturnsToItsPlaceAsTheLastChildOfItsPanel) {
     std::string drag;
     bool applied;
   };
-  for (const Case& c : {Case{"missed", "drag 12 by -4.5,0 steps 4\n", false}, Case{"put on", "drag 12 to Model steps 4\n", true}}) {
+  for (const Case& c :
+       {Case{"missed", "drag 12 by -4.5,0 steps 4\n", false}, Case{"put on", "drag 12 to Model steps 4\n", true}}) {
     SCOPED_TRACE(c.name);
     ASSERT_TRUE(Play(c.drag));
     const auto prop = Obj("12");
@@ -184,8 +185,8 @@ TEST_F(DressupManagerTest, EachModeDressesTheModelOfTheChosenCharacter) {
     const char* scene;
     std::string body, hand;
   };
-  for (const Case& c : {Case{"Dressup", "char2_body", "char2_hand"}, Case{"Makeup", "char2_body", ""},
-                        Case{"Decor", "", ""}}) {
+  for (const Case& c :
+       {Case{"Dressup", "char2_body", "char2_hand"}, Case{"Makeup", "char2_body", ""}, Case{"Decor", "", ""}}) {
     SCOPED_TRACE(c.scene);
     CommonManager::curCharacter = 2;
     ASSERT_TRUE(Start(c.scene));
@@ -302,9 +303,9 @@ TEST_F(DressupManagerTest, ScrollButtonsFollowTheScrollBarOnlyWhileScrollingIsOn
     float value;
     bool up, down;
   };
-  for (const Case& c : {Case{0.0f, true, false}, Case{0.29f, true, false}, Case{0.3f, true, true},
-                        Case{0.5f, true, true}, Case{0.7f, true, true}, Case{0.71f, false, true},
-                        Case{1.0f, false, true}}) {
+  for (const Case& c :
+       {Case{0.0f, true, false}, Case{0.29f, true, false}, Case{0.3f, true, true}, Case{0.5f, true, true},
+        Case{0.7f, true, true}, Case{0.71f, false, true}, Case{1.0f, false, true}}) {
     SCOPED_TRACE(c.value);
     bar.SetValue(c.value);
     EXPECT_EQ(Active("PropsUp"), c.up);
@@ -474,8 +475,9 @@ TEST_F(DressupManagerTest, OnlyAGrownUpsHoldOnThePlayButtonStartsTheVideo) {
   ASSERT_TRUE(Play("tap PageDown\nwait 0.4\ntap Reward14\nwait 0.5\n"));
   ASSERT_TRUE(Active("VideoOffer"));
   // A tap, a double tap and a short hold: no video, the offer stays, the hint nudges.
-  ASSERT_TRUE(Play("tap VideoOffer/Panel/Watch\ntap VideoOffer/Panel/Watch\npress VideoOffer/Panel/Watch\nwait 0.5\n"
-                   "release\nframes 2\n"));
+  ASSERT_TRUE(
+      Play("tap VideoOffer/Panel/Watch\ntap VideoOffer/Panel/Watch\npress VideoOffer/Panel/Watch\nwait 0.5\n"
+           "release\nframes 2\n"));
   EXPECT_FALSE(ads->Screen().State().overlay);
   EXPECT_TRUE(Active("VideoOffer"));
   ASSERT_TRUE(Play("expect state VideoOffer/HoldHint \"Nudge\"\n"));
@@ -515,7 +517,8 @@ TEST_F(DressupManagerTest, AVideoClosedBeforeItsEndUnlocksNothing) {
   BootWithVideo();
   ASSERT_TRUE(Start("Dressup"));
   ASSERT_TRUE(Open(1));
-  ASSERT_TRUE(Play("tap PageDown\nwait 0.4\ntap Reward14\nwait 0.5\npress VideoOffer/Panel/Watch\nwait 1.1\nrelease\nframes 2\n"));
+  ASSERT_TRUE(Play(
+      "tap PageDown\nwait 0.4\ntap Reward14\nwait 0.5\npress VideoOffer/Panel/Watch\nwait 1.1\nrelease\nframes 2\n"));
   ads->Screen().Advance(2);
   CloseVideoEarly();
   EXPECT_FALSE(StoredSettings::HasKey("Dress2"));

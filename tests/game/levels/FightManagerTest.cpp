@@ -94,11 +94,11 @@ TEST_P(FightIgnoredTapTest, ChangesNothingAndIsNotCounted) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FightIgnoredTapTest,
-                         ::testing::Values(IgnoredTap{"never popped up", -1, false},
-                                           IgnoredTap{"still rising", 0.1, false},
-                                           IgnoredTap{"gone down again", testing_support::FightScene::kDown + 0.2, false},
-                                           IgnoredTap{"already hit in this pop-up", testing_support::FightScene::kUp, true}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FightIgnoredTapTest,
+    ::testing::Values(IgnoredTap{"never popped up", -1, false}, IgnoredTap{"still rising", 0.1, false},
+                      IgnoredTap{"gone down again", testing_support::FightScene::kDown + 0.2, false},
+                      IgnoredTap{"already hit in this pop-up", testing_support::FightScene::kUp, true}));
 
 TEST_F(FightManagerTest, AHitBeforeTheThrowCancelsItAndTheNextPopUpThrowsAgain) {
   FightManager& fm = Start();

@@ -61,7 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
     Sums, BreakdownTest,
     ::testing::Values(
         Breakdown{"Default87", -1, {"money_note_50", "money_note_20", "money_note_10", "money_coin_5", "money_coin_2"}},
-        Breakdown{"Stored88", 88,
+        Breakdown{"Stored88",
+                  88,
                   {"money_note_50", "money_note_20", "money_note_10", "money_coin_5", "money_coin_2", "money_coin_1"}},
         Breakdown{"Stored44", 44, {"money_note_20", "money_note_20", "money_coin_2", "money_coin_2"}}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -156,10 +157,9 @@ TEST_P(MoneyEndingTest, TheButtonOfTheModeLeadsOn) {
   ASSERT_TRUE(Play(std::string("tap NextButtons/") + GetParam().shown + "\nwait 0.5\n" + GetParam().after));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Modes, MoneyEndingTest,
-    ::testing::Values(Ending{"Story", "Story", "Level", "expect scene PillowFight\n"},
-                      Ending{"Level", "Level", "Story", "expect scene Modes\n"}),
-    [](const auto& info) { return std::string(info.param.mode); });
+INSTANTIATE_TEST_SUITE_P(Modes, MoneyEndingTest,
+                         ::testing::Values(Ending{"Story", "Story", "Level", "expect scene PillowFight\n"},
+                                           Ending{"Level", "Level", "Story", "expect scene Modes\n"}),
+                         [](const auto& info) { return std::string(info.param.mode); });
 
 }  // namespace

@@ -24,7 +24,7 @@ TEST(PhotoThumbnailTest, AveragesBlocksOfThePictureIntoAnOpaqueCopy) {
   PhotoThumbnail t;
   t.maxWidth = 2;
   // 4 x 2: the left 2 x 2 block is black and white, the right one red at half alpha.
-  std::vector<std::uint8_t> px = {0,   0, 0, 255, 255, 255, 255, 255, 200, 0, 0, 128, 200, 0, 0, 128,
+  std::vector<std::uint8_t> px = {0,   0,   0,   255, 255, 255, 255, 255, 200, 0, 0, 128, 200, 0, 0, 128,
                                   255, 255, 255, 255, 0,   0,   0,   255, 200, 0, 0, 128, 200, 0, 0, 128};
   ASSERT_TRUE(t.Show(Picture(4, 2, px)));
   EXPECT_EQ(t.Width(), 2);

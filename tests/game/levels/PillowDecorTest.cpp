@@ -211,12 +211,13 @@ TEST_P(PatternTest, ThePillowWearsTheStoredPattern) {
   EXPECT_EQ(LogCount("has no pillow picture"), p.complains ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Stored, PatternTest,
-    ::testing::Values(Pattern{"NoClothEverChosen", -100, "sew_pillow_1", false}, Pattern{"First", 0, "sew_pillow_0", false},
-                      Pattern{"Last", 3, "sew_pillow_3", false}, Pattern{"Unknown", 7, "sew_pillow_1", true},
-                      Pattern{"Negative", -2, "sew_pillow_1", true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Stored, PatternTest,
+                         ::testing::Values(Pattern{"NoClothEverChosen", -100, "sew_pillow_1", false},
+                                           Pattern{"First", 0, "sew_pillow_0", false},
+                                           Pattern{"Last", 3, "sew_pillow_3", false},
+                                           Pattern{"Unknown", 7, "sew_pillow_1", true},
+                                           Pattern{"Negative", -2, "sew_pillow_1", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct Mode {
   const char* name;
@@ -303,7 +304,9 @@ TEST_F(PillowDecorTest, AFailedSaveShowsNothingAndLogsOneLineWithTheFolderAndThe
   InstallCapture();
   ASSERT_TRUE(Play(Start()));
   ASSERT_TRUE(Play(DropAt("Sticker5", {0, 0, 0}) + Done() + "tap CameraButton\nframes 1\n"));
-  EXPECT_EQ(LogCount("PillowDecor: the picture was not saved in " + PicturesFolder().string() + ": cannot make the folder"), 1);
+  EXPECT_EQ(LogCount("PillowDecor: the picture was not saved in " + PicturesFolder().string() +
+                     ": cannot make the folder"),
+            1);
   EXPECT_EQ(LogCount("PillowDecor: the picture was not saved"), 1);
   EXPECT_FALSE(Active("Flash"));
   EXPECT_FALSE(Active("Photo"));

@@ -84,7 +84,7 @@ TEST_F(ShampControlTest, ACharacterWithoutPicturesKeepsTheScenesOwnAndIsReported
 
 struct ShowerCase {
   const char* name;
-  int mode;        // shawerMode while it runs
+  int mode;  // shawerMode while it runs
   int nextTool;
 };
 void PrintTo(const ShowerCase& c, std::ostream* os) { *os << c.name; }
@@ -324,8 +324,8 @@ INSTANTIATE_TEST_SUITE_P(Modes, ShampooEndingTest, ::testing::Values("Story", "L
 
 struct LetGo {
   const char* name;
-  int tool;                // 0 shower, 1 shampoo, 2 towel
-  const char* carried;     // what follows the finger instead of the tool, if anything
+  int tool;             // 0 shower, 1 shampoo, 2 towel
+  const char* carried;  // what follows the finger instead of the tool, if anything
 };
 void PrintTo(const LetGo& c, std::ostream* os) { *os << c.name; }
 
@@ -333,9 +333,12 @@ class ShampooLetGoTest : public ShampControlTest, public ::testing::WithParamInt
  protected:
   bool Reach() {
     switch (GetParam().tool) {
-      case 0: return Play(Start());
-      case 1: return UpToFoam() && Play(FoamBubble(0) + FoamBubble(1) + "wait 0.6\n");
-      default: return UpToTowel();
+      case 0:
+        return Play(Start());
+      case 1:
+        return UpToFoam() && Play(FoamBubble(0) + FoamBubble(1) + "wait 0.6\n");
+      default:
+        return UpToTowel();
     }
   }
 };

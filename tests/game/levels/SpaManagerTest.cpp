@@ -198,8 +198,10 @@ TEST_P(SpaThresholdTest, ACardStepEndsAtItsShare) {
   ASSERT_EQ(Spa().curItem, t.step - 1);
   const std::string card = "Cover" + std::to_string(t.card);
   const std::string below = std::to_string(t.ends - 1), at = std::to_string(t.ends);
-  ASSERT_TRUE(Play("set value " + card + ":ScratchCard.eraseEnabled false\n"
-                   "set value @SpaManager.scratchProgress " + below + "\n" + Rub(t.slot, "FacePoint", 3, 0.3f)));
+  ASSERT_TRUE(Play("set value " + card +
+                   ":ScratchCard.eraseEnabled false\n"
+                   "set value @SpaManager.scratchProgress " +
+                   below + "\n" + Rub(t.slot, "FacePoint", 3, 0.3f)));
   EXPECT_EQ(Spa().curItem, t.step - 1);
   EXPECT_FLOAT_EQ(BarX(), (t.ends - 1) / t.ends);
   ASSERT_TRUE(Play("set value @SpaManager.scratchProgress " + at + "\n" + Rub(t.slot, "FacePoint", 1, 0.3f)));

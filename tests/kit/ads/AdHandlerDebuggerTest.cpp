@@ -26,7 +26,8 @@ TEST(AdHandlerDebuggerTest, OverTheNullNetworkOnlyTheFirstInterstitialFailureIsL
   testing_support::TestEngine engine;
   kit_test::SpiedKit kit;
   Oskavel::RegisterKitComponents();
-  engine.WriteScene("Boot", R"({ "objects": [ { "name": "Debug", "components": [ {"type": "AdHandlerDebugger"} ] } ] })");
+  engine.WriteScene("Boot",
+                    R"({ "objects": [ { "name": "Debug", "components": [ {"type": "AdHandlerDebugger"} ] } ] })");
   ASSERT_TRUE(engine->Scenes().LoadNow("Boot"));
   engine->Step();
   platform::Log::Clear();

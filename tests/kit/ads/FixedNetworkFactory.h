@@ -14,8 +14,8 @@ class FixedNetworkFactory : public Oskavel::Ads::Api::IAdNetworkFactory {
  public:
   explicit FixedNetworkFactory(std::shared_ptr<Oskavel::Ads::Api::IAdNetwork> network) : network_(std::move(network)) {}
 
-  std::shared_ptr<Oskavel::Ads::Api::IAdNetwork> GetService(const std::optional<std::string>& description,
-                                                            const Oskavel::Common::ObjectList& parameters) const override {
+  std::shared_ptr<Oskavel::Ads::Api::IAdNetwork> GetService(
+      const std::optional<std::string>& description, const Oskavel::Common::ObjectList& parameters) const override {
     descriptions.push_back(description.value_or("<null>"));
     parameterCounts.push_back(parameters ? static_cast<int>(parameters->size()) : -1);
     return network_;

@@ -16,18 +16,23 @@ using Strings = std::vector<std::string>;
 
 TEST(NullAdHandlerTest, AnswersShowRequestsAtOnceAndRaisesNoEvent) {
   Strings heard;
-  auto note = [&](const char* text) { return NotificationCallback::Function([&heard, text] { heard.push_back(text); }); };
+  auto note = [&](const char* text) {
+    return NotificationCallback::Function([&heard, text] { heard.push_back(text); });
+  };
   struct Row {
     const char* what;
     std::function<void(NullAdHandler&)> call;
     Strings expected;
   };
   const Row rows[] = {
-      {"interstitial", [&](NullAdHandler& h) { h.ShowInterstitialAd(note("closed"), note("failed")); },
+      {"interstitial",
+       [&](NullAdHandler& h) { h.ShowInterstitialAd(note("closed"), note("failed")); },
        {"closed", "failed"}},
-      {"tagged interstitial", [&](NullAdHandler& h) { h.ShowInterstitialAd("menu", note("closed"), note("failed")); },
+      {"tagged interstitial",
+       [&](NullAdHandler& h) { h.ShowInterstitialAd("menu", note("closed"), note("failed")); },
        {"closed", "failed"}},
-      {"interstitial without onFailed", [&](NullAdHandler& h) { h.ShowInterstitialAd(note("closed"), nullptr); },
+      {"interstitial without onFailed",
+       [&](NullAdHandler& h) { h.ShowInterstitialAd(note("closed"), nullptr); },
        {"closed"}},
       {"rewarded video with an empty tag",
        [&](NullAdHandler& h) { h.ShowRewardedVideoAd("", note("succes"), note("closed"), note("failed")); },
@@ -35,7 +40,8 @@ TEST(NullAdHandlerTest, AnswersShowRequestsAtOnceAndRaisesNoEvent) {
       {"untagged rewarded video",
        [&](NullAdHandler& h) { h.ShowRewardedVideoAd(note("succes"), note("closed"), note("failed")); },
        {"closed", "failed"}},
-      {"tagged rewarded video", [&](NullAdHandler& h) { h.ShowRewardedVideoAd("shop", nullptr, note("closed"), nullptr); },
+      {"tagged rewarded video",
+       [&](NullAdHandler& h) { h.ShowRewardedVideoAd("shop", nullptr, note("closed"), nullptr); },
        {"closed"}},
       {"no callbacks at all", [&](NullAdHandler& h) { h.ShowRewardedVideoAd("shop", nullptr, nullptr, nullptr); }, {}},
       {"banners and preloads",

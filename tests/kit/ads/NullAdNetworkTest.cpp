@@ -35,7 +35,11 @@ TEST(NullAdNetworkTest, ReportsEveryPreloadAndShowAsFailedAtOnceAndNothingElse) 
       {"ShowBannerAd()", [](NullAdNetwork& n) { n.ShowBannerAd(); }, {}},
       {"HideBannerAd()", [](NullAdNetwork& n) { n.HideBannerAd(); }, {}},
       {"DestroyBannerAd()", [](NullAdNetwork& n) { n.DestroyBannerAd(); }, {}},
-      {"Init", [](NullAdNetwork& n) { n.Init(std::vector<std::any>{1, 2}); }, {}},
+      {"Init",
+       [](NullAdNetwork& n) {
+         n.Init(std::vector<std::any>{1, 2});
+       },
+       {}},
   };
   NullAdNetwork network;
   ads_test::AllEvents events(network);

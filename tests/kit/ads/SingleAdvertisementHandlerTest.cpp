@@ -65,7 +65,8 @@ TEST_F(SingleAdvertisementHandlerTest, ConstructionSubscribesThenPreloadsAndKeep
 TEST_F(SingleAdvertisementHandlerTest, WritesTheNetworksFullClassName) {
   auto mark = platform::Log::Mark();
   auto handler = Make(std::make_shared<NullAdNetwork>());
-  EXPECT_EQ(platform::Log::LinesSince(mark), Strings{"SingleAdvertisementHandler - network Oskavel.Ads.Api.NullAdNetwork"});
+  EXPECT_EQ(platform::Log::LinesSince(mark),
+            Strings{"SingleAdvertisementHandler - network Oskavel.Ads.Api.NullAdNetwork"});
   EXPECT_EQ(handler->Identifier(), "Single");
 }
 
@@ -128,8 +129,7 @@ std::vector<Kind> Kinds() {
        [](Handler& h) -> MessageEventSource& { return h.OnInterstitialAdShowFailed(); },
        [](Handler& h) -> MessageEventSource& { return h.OnInterstitialAdFetchFailed(); }, "ShowInterstitialAd",
        "PreloadInterstitialAd"},
-      {"rewarded video",
-       [](Handler& h, const NotificationCallback& f) { h.ShowRewardedVideoAd(nullptr, nullptr, f); },
+      {"rewarded video", [](Handler& h, const NotificationCallback& f) { h.ShowRewardedVideoAd(nullptr, nullptr, f); },
        [](Handler& h, const std::string& tag, const NotificationCallback& f) {
          h.ShowRewardedVideoAd(tag, nullptr, nullptr, f);
        },
@@ -168,7 +168,9 @@ TEST_F(SingleAdvertisementHandlerTest, FailedLoadsAreRetriedFiveTimesBetweenTagg
     auto network = std::make_shared<ScriptedAdNetwork>();
     network->failPreloadsAtOnce = true;
     auto handler = Make(network);
-    auto callsSince = [&](std::size_t from) { return Strings(network->calls.begin() + static_cast<long>(from), network->calls.end()); };
+    auto callsSince = [&](std::size_t from) {
+      return Strings(network->calls.begin() + static_cast<long>(from), network->calls.end());
+    };
     const std::string untaggedPreload = kind.preloadCall + "()";
     const std::string menuPreload = kind.preloadCall + R"(("menu"))";
 
@@ -234,9 +236,9 @@ TEST_F(SingleAdvertisementHandlerTest, RequestsThatFailedToShowAnswerNothingMore
     // (Raising each event once also uses up the handler's one-shot forwardings.)
     kind.preload(*handler);
     const std::vector<MessageEvent*> events{
-        &network->onInterstitialAdFetchFailed, &network->onInterstitialAdShowFailed,
-        &network->onInterstitialAdHide,        &network->onRewardedVideoAdFetchFailed,
-        &network->onRewardedVideoAdShowFailed, &network->onRewardedVideoAdHide,
+        &network->onInterstitialAdFetchFailed,    &network->onInterstitialAdShowFailed,
+        &network->onInterstitialAdHide,           &network->onRewardedVideoAdFetchFailed,
+        &network->onRewardedVideoAdShowFailed,    &network->onRewardedVideoAdHide,
         &network->onRewardedVideoAdResultComplete};
     for (MessageEvent* event : events) event->Raise("x");
     EXPECT_EQ(Take(), Strings{}) << kind.name;

@@ -17,8 +17,8 @@
 
 namespace {
 
-using Oskavel::OskavelManager;
 using kit_test::KitJournal;
+using Oskavel::OskavelManager;
 using platform::SceneManager;
 using platform::SceneObject;
 using Strings = std::vector<std::string>;
@@ -81,8 +81,8 @@ TEST_F(AnalyticsBehaviourSessionTest, TheSessionSurvivesALoadInTheFrameThatStart
   EXPECT_TRUE(SceneObject::Find("AnalyticsBehaviourSession"));
 
   engine->Step();
-  EXPECT_EQ(KitJournal(), (Strings{"local SetEnabledState true", "remote SetEnabledState true", "LogScreen Home",
-                                   "StartSession"}));
+  EXPECT_EQ(KitJournal(),
+            (Strings{"local SetEnabledState true", "remote SetEnabledState true", "LogScreen Home", "StartSession"}));
 
   engine->Shutdown();
   EXPECT_EQ(KitJournal().back(), "StopSession");

@@ -18,10 +18,10 @@
 
 namespace {
 
-using Oskavel::Analytics::Api::AnalyticsBehaviourSession;
-using Oskavel::Analytics::Api::AnalyticsHandler;
 using kit_test::JournalAnalyticsService;
 using kit_test::KitJournal;
+using Oskavel::Analytics::Api::AnalyticsBehaviourSession;
+using Oskavel::Analytics::Api::AnalyticsHandler;
 
 int SessionObjects() {
   int count = 0;

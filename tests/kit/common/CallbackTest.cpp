@@ -74,8 +74,8 @@ TEST(CallbackTest, CallsItsTargetWithTheArguments) {
   Listener x;
   Derived derived;
   freeHeard.clear();
-  StringCallback::Bind<&Listener::OnOther>(&x)("hi");
-  StringCallback::Bind<&Base::On>(&derived)("hi");
+  StringCallback::Bind<&Listener::OnOther> (&x)("hi");
+  StringCallback::Bind<&Base::On> (&derived)("hi");
   StringCallback{&FreeB}("hi");
   std::string seen;
   StringCallback::Function([&](const std::string& m) { seen = m; })("hi");

@@ -27,13 +27,14 @@
 
 namespace {
 
-using Oskavel::OskavelManager;
 using kit_test::KitJournal;
+using Oskavel::OskavelManager;
 using Strings = std::vector<std::string>;
 
 int ObjectsNamed(const std::string& name) {
   int count = 0;
-  for (auto* t : platform::SceneObject::FindObjectsOfType<platform::Transform>(true)) count += t->Object().Name() == name;
+  for (auto* t : platform::SceneObject::FindObjectsOfType<platform::Transform>(true))
+    count += t->Object().Name() == name;
   return count;
 }
 
@@ -121,8 +122,8 @@ TEST_F(OskavelManagerTest, TheNotificationHandlerHasTheLocalServiceFirstAndTheRe
   KitJournal().clear();
   notifications->PostLocalNotification(std::make_shared<Oskavel::Notifications::Api::Notification>());
   notifications->SetEnabledState(false);
-  EXPECT_EQ(KitJournal(), (Strings{"local PostLocalNotification", "local SetEnabledState false",
-                                   "remote SetEnabledState false"}));
+  EXPECT_EQ(KitJournal(),
+            (Strings{"local PostLocalNotification", "local SetEnabledState false", "remote SetEnabledState false"}));
 }
 
 TEST_F(OskavelManagerTest, AFailedStartUpReachesEveryReaderAndIsNotRepeated) {

@@ -89,11 +89,12 @@ class Broken : public Singleton<Broken> {
  public:
   // Asked from another thread: try_lock on a mutex this thread holds would be undefined.
   static bool LockIsFree() {
-    return std::async(std::launch::async, [] {
-             if (!instanceLock.try_lock()) return false;
-             instanceLock.unlock();
-             return true;
-           })
+    return std::async(std::launch::async,
+                      [] {
+                        if (!instanceLock.try_lock()) return false;
+                        instanceLock.unlock();
+                        return true;
+                      })
         .get();
   }
   bool lockFreeDuringIni = true;
@@ -143,11 +144,12 @@ template <class S>
 class Faulty : public Singleton<S> {
  public:
   static bool LockIsFree() {
-    return std::async(std::launch::async, [] {
-             if (!Singleton<S>::instanceLock.try_lock()) return false;
-             Singleton<S>::instanceLock.unlock();
-             return true;
-           })
+    return std::async(std::launch::async,
+                      [] {
+                        if (!Singleton<S>::instanceLock.try_lock()) return false;
+                        Singleton<S>::instanceLock.unlock();
+                        return true;
+                      })
         .get();
   }
   static inline int failures = 0;
@@ -187,7 +189,9 @@ class Dormant : public Singleton<Dormant> {
 class NotASingleton : public platform::Component {};
 
 template <class T>
-concept CanAskFor = requires { Singleton<T>::GetInstance(); };
+concept CanAskFor = requires {
+  Singleton<T>::GetInstance();
+};
 static_assert(CanAskFor<Keeper>);
 static_assert(!CanAskFor<NotASingleton>);
 
@@ -447,8 +451,8 @@ class SingletonIniFailureTest : public SingletonTest {
     if constexpr (kMadeForTheCall) {
       ASSERT_TRUE(engine->Scenes().LoadNow("Empty"));
     } else {
-      engine.WriteScene("Placed", R"({ "objects": [ { "name": "Placed", "components": [ {"type": ")" + name +
-                                      R"("} ] } ]})");
+      engine.WriteScene("Placed",
+                        R"({ "objects": [ { "name": "Placed", "components": [ {"type": ")" + name + R"("} ] } ]})");
       ASSERT_TRUE(engine->Scenes().LoadNow("Placed"));
     }
   }
@@ -492,7 +496,8 @@ TEST_F(SingletonTest, AnObjectWhoseIniFailedOnWakingIsNoInstanceAndTheNextCallSe
   FaultyWoken::failures = 1;
   std::size_t mark = platform::Log::Mark();
   ASSERT_TRUE(engine->Scenes().LoadNow("Placed"));
-  EXPECT_EQ(platform::Log::LinesSince(mark), std::vector<std::string>{"Error in FaultyWoken.Awake on 'Placed': cannot set up"});
+  EXPECT_EQ(platform::Log::LinesSince(mark),
+            std::vector<std::string>{"Error in FaultyWoken.Awake on 'Placed': cannot set up"});
   EXPECT_EQ(FaultyWoken::UnSafeInstance(), nullptr);
 
   auto placed = AllOf<FaultyWoken>();

@@ -31,8 +31,9 @@ class SpiedKit {
   SpiedKit() {
     using namespace Oskavel::Notifications::Api;
     auto& m = registry.AddModule("Test.Spies");
-    registry.Class<JournalAnalyticsService, Oskavel::Analytics::Api::IAnalyticsService>(
-        m, "Test.JournalAnalyticsService", platform::Ctor<>{});
+    registry.Class<JournalAnalyticsService, Oskavel::Analytics::Api::IAnalyticsService>(m,
+                                                                                        "Test.JournalAnalyticsService",
+                                                                                        platform::Ctor<>{});
     registry.Class<KitJournalLocalNotification, ILocalNotification>(m, "Test.KitJournalLocalNotification",
                                                                     platform::Ctor<>{});
     registry.Class<KitJournalRemoteNotification, IRemoteNotification>(m, "Test.KitJournalRemoteNotification",

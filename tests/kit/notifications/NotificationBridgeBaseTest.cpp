@@ -63,7 +63,8 @@ class NotificationComponentsTest : public ::testing::Test {
   void TearDown() override { Oskavel::OskavelManager::ResetForTests(); }
 
   void Open(const std::string& components) {
-    engine.WriteScene("N", R"({ "objects": [ { "id": "kit", "name": "Kit", "components": [ )" + components + R"( ] } ] })");
+    engine.WriteScene("N",
+                      R"({ "objects": [ { "id": "kit", "name": "Kit", "components": [ )" + components + R"( ] } ] })");
     ASSERT_TRUE(engine->Scenes().LoadNow("N"));
     KitJournal().clear();  // the kit's own start-up is not what these tests look at
     engine->Step();

@@ -18,11 +18,11 @@
 namespace {
 
 using namespace std::chrono;
+using notifications_test::JournalLocalNotification;
+using notifications_test::JournalRemoteNotification;
 using Oskavel::Notifications::Api::Notification;
 using Oskavel::Notifications::Api::NotificationHandler;
 using Oskavel::Notifications::Api::NotificationRepeatInterval;
-using notifications_test::JournalLocalNotification;
-using notifications_test::JournalRemoteNotification;
 using platform::StoredSettings;
 using Strings = std::vector<std::string>;
 
@@ -120,9 +120,9 @@ TEST_F(NotificationHandlerTest, LocalNotificationsGoToTheLocalServiceEvenWhenSwi
   handler.CancelNotification("7");
   handler.CancelAllNotifications();
 
-  EXPECT_EQ(journal, (Strings{"local PostLocalNotification", "local ScheduleNotification",
-                              "local ScheduleRepeatingNotification", "local CancelNotification 7",
-                              "local CancelAllNotifications"}));
+  EXPECT_EQ(journal,
+            (Strings{"local PostLocalNotification", "local ScheduleNotification", "local ScheduleRepeatingNotification",
+                     "local CancelNotification 7", "local CancelAllNotifications"}));
 }
 
 TEST_F(NotificationHandlerTest, CreateNotificationGivesANewEmptyNotificationEachTime) {

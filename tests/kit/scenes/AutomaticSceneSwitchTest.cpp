@@ -61,8 +61,9 @@ TEST_P(AutomaticSceneSwitchTest, WithItsDefaultsTheSceneGoesHomeAfterOneSecondWi
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, AutomaticSceneSwitchTest,
-    ::testing::Values(Registered{"Placeholder", false, {"ShowInterstitialAd()", "LogScreen Home", "LoadScene Home Single"}},
-                      Registered{"LoadingScreen", true, {"LogScreen Home", "LoadSceneAsync Home Single"}}),
+    ::testing::Values(
+        Registered{"Placeholder", false, {"ShowInterstitialAd()", "LogScreen Home", "LoadScene Home Single"}},
+        Registered{"LoadingScreen", true, {"LogScreen Home", "LoadSceneAsync Home Single"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class AutomaticSceneSwitchSetUpTest : public AutomaticSceneSwitchTest {};

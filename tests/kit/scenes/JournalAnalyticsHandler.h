@@ -13,8 +13,8 @@ class JournalAnalyticsHandler : public Oskavel::Analytics::Api::IAnalyticsHandle
  public:
   explicit JournalAnalyticsHandler(Journal& journal) : journal_(journal) {}
 
-  void LogEvent(const std::optional<std::string>&, const std::optional<std::string>&,
-                const std::optional<std::string>&, std::int64_t) override {
+  void LogEvent(const std::optional<std::string>&, const std::optional<std::string>&, const std::optional<std::string>&,
+                std::int64_t) override {
     journal_.push_back("LogEvent");
   }
   void LogException(const std::optional<std::string>&, bool) override { journal_.push_back("LogException"); }

@@ -12,14 +12,15 @@
 
 namespace {
 
-using Oskavel::HouseAds::Api::SwitchScene;
 using Oskavel::OskavelManager;
+using Oskavel::HouseAds::Api::SwitchScene;
 using platform::SceneObject;
 
 class SwitchSceneTest : public scenes_test::LoadingScreenFixture {
  protected:
   SwitchScene& StartSwitcher() {
-    engine.WriteScene("Boot", R"({ "objects": [ { "name": "Switcher", "components": [ { "type": "SwitchScene" } ] } ] })");
+    engine.WriteScene("Boot",
+                      R"({ "objects": [ { "name": "Switcher", "components": [ { "type": "SwitchScene" } ] } ] })");
     EXPECT_TRUE(engine->Scenes().LoadNow("Boot"));
     engine->Step();
     return *SceneObject::Find("Switcher").GetComponent<SwitchScene>();
@@ -60,7 +61,8 @@ TEST_F(SwitchSceneTest, ALoadWithTheScreenWhileTheScreenIsBusyIsIgnored) {
   switcher.LoadLevelWithLoadingScreen("Spa");
   FramesUntilUncovered();
   EXPECT_EQ(Scene(), "Home");
-  EXPECT_EQ(journal, (scenes_test::Journal{"LogScreen Home", "LoadSceneAsync Home Single", "interstitial after a load"}));
+  EXPECT_EQ(journal,
+            (scenes_test::Journal{"LogScreen Home", "LoadSceneAsync Home Single", "interstitial after a load"}));
 }
 
 }  // namespace

@@ -58,8 +58,9 @@ TEST_F(ScriptRunnerRecordedCommandsTest, EventsListedAfterAtComeInThatFrame) {
 
 TEST_F(ScriptRunnerRecordedCommandsTest, TouchesKeepTheirFingerAndKeysTheirState) {
   // Another finger's release does not end the first finger's press.
-  Runs("start S\npointer down 240,360 touch 3\npointer up 240,360 touch 2\nframes 1\n"
-       "expect value Log:Probe.count == 0\npointer up 240,360 touch 3\nframes 1\nexpect value Log:Probe.count == 1");
+  Runs(
+      "start S\npointer down 240,360 touch 3\npointer up 240,360 touch 2\nframes 1\n"
+      "expect value Log:Probe.count == 0\npointer up 240,360 touch 3\nframes 1\nexpect value Log:Probe.count == 1");
   auto& events = platform::EventSystem::Of(*engine);
   Runs("key down back\nframes 1");
   EXPECT_TRUE(events.KeyHeld(27));
@@ -102,8 +103,7 @@ TEST_F(ScriptRunnerRecordedCommandsTest, BadRecordedCommandsSayWhatAndWhere) {
       {"key up shift", "a key code must be a whole number from 0, not 'shift'"},
       {"key up 4294967296", "no key has the code 4294967296"},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(Fails(c.line), "t.txt:1: " + c.line + ": " + c.error);
+  for (const auto& c : cases) EXPECT_EQ(Fails(c.line), "t.txt:1: " + c.line + ": " + c.error);
   // Nothing of a refused line reached the event system.
   Runs("start S\nframes 2\nexpect value Log:Probe.count == 0");
 }

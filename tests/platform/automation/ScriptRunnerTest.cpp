@@ -198,13 +198,15 @@ INSTANTIATE_TEST_SUITE_P(
         Failing{"expect value Log:Probe.count == 5", "t.txt:2: expect value Log:Probe.count == 5: found 0"},
         Failing{"expect active Sleeper", "t.txt:2: expect active Sleeper: found 'Canvas/Sleeper' inactive"},
         Failing{"tap Nobody", "t.txt:2: tap Nobody: no object 'Nobody'"},
-        Failing{"expect value Log:Nope.count == 1", "t.txt:2: expect value Log:Nope.count == 1: object 'Log' has no Nope"},
+        Failing{"expect value Log:Nope.count == 1",
+                "t.txt:2: expect value Log:Nope.count == 1: object 'Log' has no Nope"},
         Failing{"expect value Log:Probe.colour == 1",
                 "t.txt:2: expect value Log:Probe.colour == 1: Probe has no field 'colour'"},
         Failing{"expect value @Probe.targets[5] == Spot",
                 "t.txt:2: expect value @Probe.targets[5] == Spot: '@Probe.targets[5]': index 5 out of range (size 2)"},
         Failing{"expect scene Other", "t.txt:2: expect scene Other: found scene 'S'"},
-        Failing{"expect setting Money == 87", "t.txt:2: expect setting Money == 87: found no stored value under 'Money'"},
+        Failing{"expect setting Money == 87",
+                "t.txt:2: expect setting Money == 87: found no stored value under 'Money'"},
         Failing{"call Log:Probe.Fly", "t.txt:2: call Log:Probe.Fly: Probe has no operation 'Fly'"},
         Failing{"jump Go", "t.txt:2: jump Go: unknown command 'jump'"},
         Failing{"start Nowhere", "t.txt:2: start Nowhere: unknown scene 'Nowhere'"},
@@ -218,7 +220,8 @@ INSTANTIATE_TEST_SUITE_P(
         Failing{"frames 1e9", "t.txt:2: frames 1e9: frames: expected a whole number 0..10000000, found '1e9'"},
         Failing{"frames 2x", "t.txt:2: frames 2x: frames: expected a whole number 0..10000000, found '2x'"},
         Failing{"set setting k int 12abc",
-                "t.txt:2: set setting k int 12abc: int: expected a whole number -2147483648..2147483647, found '12abc'"},
+                "t.txt:2: set setting k int 12abc: int: expected a whole number -2147483648..2147483647, found "
+                "'12abc'"},
         Failing{"set setting k int 3000000000",
                 "t.txt:2: set setting k int 3000000000: int: expected a whole number -2147483648..2147483647, found "
                 "'3000000000'"},
@@ -238,18 +241,17 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Usage, ScriptFailures,
     ::testing::Values(
-        Failing{"start", "t.txt:2: start: usage: start SCENE"},
-        Failing{"wait", "t.txt:2: wait: usage: wait SECONDS"},
+        Failing{"start", "t.txt:2: start: usage: start SCENE"}, Failing{"wait", "t.txt:2: wait: usage: wait SECONDS"},
         Failing{"wait until Log:Probe.count ==",
                 "t.txt:2: wait until Log:Probe.count ==: usage: wait until VALUE OP LITERAL [max SECONDS]"},
-        Failing{"frames", "t.txt:2: frames: usage: frames N"},
-        Failing{"key", "t.txt:2: key: usage: key back"},
+        Failing{"frames", "t.txt:2: frames: usage: frames N"}, Failing{"key", "t.txt:2: key: usage: key back"},
         Failing{"key left", "t.txt:2: key left: only 'key back' is known"},
         Failing{"tap", "t.txt:2: tap: usage: tap REF | tap at X,Y"},
         Failing{"tap at", "t.txt:2: tap at: usage: tap at X,Y"},
         Failing{"tap at 10", "t.txt:2: tap at 10: usage: tap at X,Y"},
         Failing{"press", "t.txt:2: press: usage: press REF"},
-        Failing{"drag Piece to", "t.txt:2: drag Piece to: usage: drag REF to REF [steps N] | drag REF by DX,DY [steps N]"},
+        Failing{"drag Piece to",
+                "t.txt:2: drag Piece to: usage: drag REF to REF [steps N] | drag REF by DX,DY [steps N]"},
         Failing{"drag Piece onto Spot", "t.txt:2: drag Piece onto Spot: usage: drag REF to REF | drag REF by DX,DY"},
         Failing{"drag Piece by 5", "t.txt:2: drag Piece by 5: usage: drag REF by DX,DY"},
         Failing{"rub Go in Piece", "t.txt:2: rub Go in Piece: usage: rub REF on REF [events N] [radius R]"},
@@ -265,10 +267,12 @@ INSTANTIATE_TEST_SUITE_P(
         Failing{"expect scene", "t.txt:2: expect scene: usage: expect scene NAME"},
         Failing{"expect state Go", "t.txt:2: expect state Go: usage: expect state REF \"STATE\""},
         Failing{"set seed",
-                "t.txt:2: set seed: usage: set setting KEY int|float|string VALUE | set value VALUE LITERAL | set clock "
+                "t.txt:2: set seed: usage: set setting KEY int|float|string VALUE | set value VALUE LITERAL | set "
+                "clock "
                 "... | set seed N"},
         Failing{"set clock 2026-12-24",
-                "t.txt:2: set clock 2026-12-24: usage: set setting KEY int|float|string VALUE | set value VALUE LITERAL"},
+                "t.txt:2: set clock 2026-12-24: usage: set setting KEY int|float|string VALUE | set value VALUE "
+                "LITERAL"},
         Failing{"set setting k int", "t.txt:2: set setting k int: usage: set setting KEY int|float|string VALUE"},
         Failing{"set setting k bool 1", "t.txt:2: set setting k bool 1: the type is int, float or string"},
         Failing{"set colour a b",
@@ -306,7 +310,8 @@ TEST_F(StoredSettingsScript, ExpectStoredReadsTheFileAndALostWriteFailsItsLine) 
   {
     testing_support::StoreLock other(engine->Settings().File(), false);
     EXPECT_EQ(Run("set setting Money int 91"), 1);
-    EXPECT_EQ(failure, "t.txt:1: set setting Money int 91: the value was not written to the stored settings (see the log)");
+    EXPECT_EQ(failure,
+              "t.txt:1: set setting Money int 91: the value was not written to the stored settings (see the log)");
   }
   // The game's copy has the new value, the file does not yet: only expect stored tells.
   EXPECT_EQ(Run("expect setting Money == 91"), 0) << failure;

@@ -96,10 +96,8 @@ TEST_P(GuiLabelTest, ALabelDrawsItsTextInItsRectangleWhereAligned) {
     for (int x = 0; x < 1280; x += 2) {
       const std::uint8_t* p = px.At(x, y);
       if (!(p[0] > 150 && p[1] < 100 && p[2] < 100)) continue;
-      if (r.Contains(static_cast<float>(x), static_cast<float>(y)))
-        ++red[(y - 100) / 100][(x - 100) / 200];
-      else
-        ++outside;
+      if (r.Contains(static_cast<float>(x), static_cast<float>(y))) ++red[(y - 100) / 100][(x - 100) / 200];
+      else ++outside;
     }
   EXPECT_EQ(outside, 0);
   EXPECT_GT(red[GetParam().inkY][GetParam().inkX], 40) << GetParam().what;

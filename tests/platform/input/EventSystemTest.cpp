@@ -80,13 +80,13 @@ TEST_P(TapTable, TheTopmostTouchTargetTakesTheTap) {
   EXPECT_EQ(log->label, GetParam().expected) << GetParam().what;
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, TapTable,
-                         ::testing::Values(TapCase{"only A", -380, 0, true, "A"},
-                                           TapCase{"overlap: B is drawn later", -275, 0, true, "B"},
-                                           TapCase{"mouse works the same", -275, 0, false, "B"},
-                                           TapCase{"through a group that lets touches pass", 100, 0, true, "C"},
-                                           TapCase{"a non-interactable group disables its button", 400, 200, true, "log"},
-                                           TapCase{"empty space", 0, 300, true, "log"}));
+INSTANTIATE_TEST_SUITE_P(
+    Rows, TapTable,
+    ::testing::Values(TapCase{"only A", -380, 0, true, "A"}, TapCase{"overlap: B is drawn later", -275, 0, true, "B"},
+                      TapCase{"mouse works the same", -275, 0, false, "B"},
+                      TapCase{"through a group that lets touches pass", 100, 0, true, "C"},
+                      TapCase{"a non-interactable group disables its button", 400, 200, true, "log"},
+                      TapCase{"empty space", 0, 300, true, "log"}));
 
 TEST_F(EventSystemTest, ReleasingAwayFromTheButtonIsNoClick) {
   events().Queue(At(RawPointer::Phase::Down, -380, 0));

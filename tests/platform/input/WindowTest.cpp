@@ -36,9 +36,10 @@ class WindowTest : public ::testing::Test {
     ASSERT_NE(window, nullptr);
     SDL_PumpEvents();
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);  // what making the window queued
-    platform::EventSystem::Of(*engine).SetInputObserver(
-        [this](const RawPointer& p) { pointers.push_back(p); },
-        [this](int key, bool down) { keys.push_back({key, down}); });
+    platform::EventSystem::Of(*engine).SetInputObserver([this](const RawPointer& p) { pointers.push_back(p); },
+                                                        [this](int key, bool down) {
+                                                          keys.push_back({key, down});
+                                                        });
   }
   // Pumps what was pushed and lets the event system take it in.
   bool Pump() {

@@ -24,10 +24,8 @@ class AudioDriver {
     setenv("SDL_AUDIODRIVER", name, 1);
   }
   ~AudioDriver() {
-    if (old_)
-      setenv("SDL_AUDIODRIVER", old_->c_str(), 1);
-    else
-      unsetenv("SDL_AUDIODRIVER");
+    if (old_) setenv("SDL_AUDIODRIVER", old_->c_str(), 1);
+    else unsetenv("SDL_AUDIODRIVER");
   }
 
  private:

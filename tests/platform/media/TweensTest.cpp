@@ -276,8 +276,9 @@ TEST_F(TweensTest, ACompletionMayStartTheNextTween) {
     static void Reflect(platform::TypeBuilder<Chain>& t) { t.Op("Again", &Chain::Again); }
     void Again() {
       ++legs;
-      if (legs < 3) Tweens::MoveTo(Object(), Vec3(10.0f * (legs + 1), 0, 0), 0.5f, Curve::Linear, LoopMode::Once,
-                                   TweenCompletion{{}, "Again", {}});
+      if (legs < 3)
+        Tweens::MoveTo(Object(), Vec3(10.0f * (legs + 1), 0, 0), 0.5f, Curve::Linear, LoopMode::Once,
+                       TweenCompletion{{}, "Again", {}});
     }
     int legs = 0;
   };

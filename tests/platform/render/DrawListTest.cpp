@@ -57,13 +57,15 @@ TEST_P(DrawListChainTest, CornersAndDepthAreWhereTheTransformsPutThem) {
 
 INSTANTIATE_TEST_SUITE_P(
     Chains, DrawListChainTest,
-    ::testing::Values(
-        ChainCase{"Root", {{{1, 2, 3}, {0, 0, 30}, {2, 1, 1}}}},
-        ChainCase{"TurnedAndStretchedParent", {{{1, -1, 0}, {0, 0, 90}, {2, 0.5f, 1}}, {{0.5f, 0.25f, 1}, {0, 0, -45}, {1, 3, 1}}}},
-        ChainCase{"ThreeLevelsWithAMirror", {{{0, 0, 2}, {0, 0, 10}, {-1, 1, 1}},
-                                             {{2, 0, 0}, {0, 0, 20}, {1.5f, 1.5f, 1}},
-                                             {{-1, 1, -1}, {0, 0, 200}, {0.5f, 2, 1}}}},
-        ChainCase{"TiltedOutOfThePlane", {{{0, 0, 0}, {30, 0, 0}, {1, 1, 1}}, {{0, 1, 0}, {0, 40, 15}, {1, 1, 2}}}}),
+    ::testing::Values(ChainCase{"Root", {{{1, 2, 3}, {0, 0, 30}, {2, 1, 1}}}},
+                      ChainCase{"TurnedAndStretchedParent",
+                                {{{1, -1, 0}, {0, 0, 90}, {2, 0.5f, 1}}, {{0.5f, 0.25f, 1}, {0, 0, -45}, {1, 3, 1}}}},
+                      ChainCase{"ThreeLevelsWithAMirror",
+                                {{{0, 0, 2}, {0, 0, 10}, {-1, 1, 1}},
+                                 {{2, 0, 0}, {0, 0, 20}, {1.5f, 1.5f, 1}},
+                                 {{-1, 1, -1}, {0, 0, 200}, {0.5f, 2, 1}}}},
+                      ChainCase{"TiltedOutOfThePlane",
+                                {{{0, 0, 0}, {30, 0, 0}, {1, 1, 1}}, {{0, 1, 0}, {0, 40, 15}, {1, 1, 2}}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

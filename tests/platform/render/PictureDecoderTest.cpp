@@ -56,7 +56,9 @@ TEST_F(PictureDecoderTest, APictureReadBeforeAnyWorkerBeganItIsKeptForWhoTakesIt
   decoder.Prefetch({{key, key}});
   std::array<int, 3> seen{};
   std::string why;
-  ASSERT_TRUE(decoder.Read(key, [&](SDL_Surface* s) { seen = Rgb(s); }, &why)) << why;
+  ASSERT_TRUE(decoder.Read(
+      key, [&](SDL_Surface* s) { seen = Rgb(s); }, &why))
+      << why;
   EXPECT_EQ(seen, (std::array<int, 3>{255, 0, 0}));
   EXPECT_EQ(decoder.Pending(), 1u);
   std::filesystem::remove(dir / "pic.png");  // the kept one is what is taken
@@ -78,8 +80,8 @@ TEST_F(PictureDecoderTest, APictureNeverAskedForIsReadAtTheDensityAndNotKept) {
     std::array<int, 3> rgb;
     int width;
   };
-  for (const Case& c : {Case{"pic.png", 1, {0, 255, 0}, 4}, Case{"pic.png", 2, {255, 0, 0}, 8},
-                        Case{"lone.png", 1, {0, 0, 255}, 8}}) {
+  for (const Case& c :
+       {Case{"pic.png", 1, {0, 255, 0}, 4}, Case{"pic.png", 2, {255, 0, 0}, 8}, Case{"lone.png", 1, {0, 0, 255}, 8}}) {
     platform::PictureDecoder decoder(1);
     decoder.SetDensity(c.density);
     std::array<int, 3> seen{};
@@ -111,7 +113,8 @@ TEST_F(PictureDecoderTest, WorkersDecodeAheadAndWhatNobodyTookIsDropped) {
   const std::string a = (dir / "pic.png").string(), b = (dir / "lone.png").string();
   decoder.Prefetch({{a, a}, {b, b}});
   std::array<int, 3> seen{};
-  ASSERT_TRUE(decoder.Read(b, [&](SDL_Surface* s) { seen = Rgb(s); }, nullptr));
+  ASSERT_TRUE(decoder.Read(
+      b, [&](SDL_Surface* s) { seen = Rgb(s); }, nullptr));
   EXPECT_EQ(seen, (std::array<int, 3>{0, 0, 255}));
   bool opaque = false;
   SDL_Surface* taken = decoder.Take(a, opaque);  // begun or not: either way no job is left for it

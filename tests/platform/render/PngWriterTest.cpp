@@ -53,7 +53,8 @@ TEST_P(PngWriterRoundTrip, DecodesToTheSamePixels) {
   int wrong = 0;
   for (int y = 0; y < c.h; ++y)
     for (int i = 0; i < c.w * 4; ++i)
-      if (static_cast<const std::uint8_t*>(s->pixels)[y * s->pitch + i] != px[static_cast<std::size_t>(y * c.stride + i)])
+      if (static_cast<const std::uint8_t*>(s->pixels)[y * s->pitch + i] !=
+          px[static_cast<std::size_t>(y * c.stride + i)])
         ++wrong;
   EXPECT_EQ(wrong, 0);
   SDL_FreeSurface(s);

@@ -107,8 +107,8 @@ struct BlendCase {
   const char* name;
   bool hole;
   float alpha;
-  bool copied;     // drawn without blending
-  Rgba centre;     // at the middle of the picture, over a blue background
+  bool copied;  // drawn without blending
+  Rgba centre;  // at the middle of the picture, over a blue background
   Rgba edge;
 };
 
@@ -191,7 +191,8 @@ TEST_P(RendererDensityTest, WindowsUpTo1280By720ShowTheOnePixelCopy) {
   std::vector<std::uint8_t> px;
   int w = 0, h = 0;
   ASSERT_TRUE(renderer->ReadPixels(px, w, h));
-  const std::uint8_t* centre = px.data() + (static_cast<std::size_t>(h / 2) * static_cast<std::size_t>(w) + static_cast<std::size_t>(w / 2)) * 4;
+  const std::uint8_t* centre =
+      px.data() + (static_cast<std::size_t>(h / 2) * static_cast<std::size_t>(w) + static_cast<std::size_t>(w / 2)) * 4;
   EXPECT_EQ(centre[1] > 200, c.smallCopyShown);
   EXPECT_EQ(centre[0] > 200, !c.smallCopyShown);
 }
@@ -294,7 +295,8 @@ TEST_F(RendererTest, AnAsynchronousChangeKeepsThePicturesBothScenesShow) {
   auto scene = [](const char* only) {
     return std::string(R"({ "objects": [
       { "name": "Main Camera", "position": [0, 0, -10], "components": [ {"type": "Camera"} ] },
-      { "name": "Only", "components": [ {"type": "SpriteRenderer", "sprite": ")") + only + R"("} ] },
+      { "name": "Only", "components": [ {"type": "SpriteRenderer", "sprite": ")") +
+           only + R"("} ] },
       { "name": "Both", "components": [ {"type": "SpriteRenderer", "sprite": "pic_both"} ] } ] })";
   };
   engine.WriteScene("A", scene("pic_a"));

@@ -25,8 +25,8 @@ TEST(ScreenshotWriterTest, EveryQueuedFileIsCompleteAfterFinish) {
   std::string error;
   for (int i = 0; i < 5; ++i) {
     auto px = Picture(64, 48, static_cast<std::uint8_t>(40 * i));
-    ASSERT_TRUE(writer.Write((engine.Dir() / ("shot" + std::to_string(i) + ".png")).string(), std::move(px), 64, 48,
-                             &error))
+    ASSERT_TRUE(
+        writer.Write((engine.Dir() / ("shot" + std::to_string(i) + ".png")).string(), std::move(px), 64, 48, &error))
         << error;
   }
   ASSERT_TRUE(writer.Finish(&error)) << error;

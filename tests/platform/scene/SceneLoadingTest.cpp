@@ -32,7 +32,8 @@ class SceneLoadingTest : public ::testing::Test {
                                      {"component": "Probe", "op": "SetLabel", "arg": "poked"} ] } ],
         "children": [ { "id": "b", "name": "B", "components": [ {"type": "Probe", "label": "b"} ] } ] }
     ]})");
-    engine.WriteScene("Second", R"({ "objects": [ { "name": "S", "components": [ {"type": "Probe", "label": "s"} ] } ]})");
+    engine.WriteScene("Second",
+                      R"({ "objects": [ { "name": "S", "components": [ {"type": "Probe", "label": "s"} ] } ]})");
   }
   testing_support::TestEngine engine;
 };
@@ -178,25 +179,31 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadCase{"malformed", R"({ "objects": [ { "name": "X" )", "not valid JSON"},
         BadCase{"no objects", R"({ "things": [] })", "expected an object with \"objects\""},
-        BadCase{"unknown type",
-                R"({ "objects": [ { "name": "P", "children": [ { "name": "Q", "components": [ {"type": "Nope"} ] } ] } ] })",
-                "object 'P/Q': unknown component type 'Nope'"},
-        BadCase{"unknown field", R"({ "objects": [ { "name": "P", "components": [ {"type": "Probe", "colour": 1} ] } ] })",
+        BadCase{
+            "unknown type",
+            R"({ "objects": [ { "name": "P", "children": [ { "name": "Q", "components": [ {"type": "Nope"} ] } ] } ] })",
+            "object 'P/Q': unknown component type 'Nope'"},
+        BadCase{"unknown field",
+                R"({ "objects": [ { "name": "P", "components": [ {"type": "Probe", "colour": 1} ] } ] })",
                 "object 'P': component 'Probe' has no field 'colour'"},
-        BadCase{"wrong type", R"({ "objects": [ { "name": "P", "components": [ {"type": "Probe", "count": "three"} ] } ] })",
+        BadCase{"wrong type",
+                R"({ "objects": [ { "name": "P", "components": [ {"type": "Probe", "count": "three"} ] } ] })",
                 "component 'Probe' field 'count': expected an integer, found a string"},
-        BadCase{"dangling reference",
-                R"({ "objects": [ { "name": "P", "components": [ {"type": "Probe", "target": {"ref": "ghost"}} ] } ] })",
-                "field 'target': dangling reference 'ghost'"},
+        BadCase{
+            "dangling reference",
+            R"({ "objects": [ { "name": "P", "components": [ {"type": "Probe", "target": {"ref": "ghost"}} ] } ] })",
+            "field 'target': dangling reference 'ghost'"},
         BadCase{"missing sprite",
                 R"({ "objects": [ { "name": "P", "components": [ {"type": "Probe", "picture": "no_such_art"} ] } ] })",
                 "field 'picture': missing sprite 'no_such_art'"},
-        BadCase{"bad binding",
-                R"({ "objects": [ { "name": "P", "components": [ {"type": "Probe", "onPoke": [ {"component": "Probe", "op": "Fly"} ]} ] } ] })",
-                "Probe has no operation 'Fly'"},
-        BadCase{"binding argument of the wrong type",
-                R"({ "objects": [ { "name": "P", "components": [ {"type": "Probe", "onPoke": [ {"component": "Probe", "op": "Add", "arg": "three"} ]} ] } ] })",
-                "Probe.Add takes int, not"},
+        BadCase{
+            "bad binding",
+            R"({ "objects": [ { "name": "P", "components": [ {"type": "Probe", "onPoke": [ {"component": "Probe", "op": "Fly"} ]} ] } ] })",
+            "Probe has no operation 'Fly'"},
+        BadCase{
+            "binding argument of the wrong type",
+            R"({ "objects": [ { "name": "P", "components": [ {"type": "Probe", "onPoke": [ {"component": "Probe", "op": "Add", "arg": "three"} ]} ] } ] })",
+            "Probe.Add takes int, not"},
         BadCase{"unknown object key", R"({ "objects": [ { "name": "P", "colour": "red" } ] })",
                 "object 'P': unknown key 'colour'"},
         BadCase{"duplicate id", R"({ "objects": [ { "id": "x", "name": "P" }, { "id": "x", "name": "Q" } ] })",
@@ -212,9 +219,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"reference by a number that is not one",
                 R"({ "objects": [ { "name": "P", "components": [ {"type": "Probe", "target": {"ref": "#abc"}} ] } ] })",
                 "object 'P': component 'Probe' field 'target': bad object reference '#abc'"},
-        BadCase{"reference by a number too long",
-                R"({ "objects": [ { "name": "P", "components": [ {"type": "Probe", "target": {"ref": "#99999999999999999999999"}} ] } ] })",
-                "field 'target': bad object reference '#99999999999999999999999'"},
+        BadCase{
+            "reference by a number too long",
+            R"({ "objects": [ { "name": "P", "components": [ {"type": "Probe", "target": {"ref": "#99999999999999999999999"}} ] } ] })",
+            "field 'target': bad object reference '#99999999999999999999999'"},
         BadCase{"integer beyond the field",
                 R"({ "objects": [ { "name": "P", "components": [ {"type": "Probe", "count": 1e20} ] } ] })",
                 "field 'count': expected an integer -2147483648..2147483647, found 1e+20"},
@@ -261,24 +269,23 @@ TEST_P(BadTemplateTest, IsASceneErrorNamingTheTemplate) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, BadTemplateTest,
-    ::testing::Values(
-        TemplateCase{"root id not a string",
-                     {{"ui/A", R"({ "id": 5, "name": "A" })"}},
-                     R"({ "objects": [ { "prefab": "ui/A" } ] })",
-                     "template 'ui/A': \"id\" must be a string"},
-        TemplateCase{"includes itself",
-                     {{"ui/A", R"({ "name": "A", "children": [ { "prefab": "ui/A" } ] })"}},
-                     R"({ "objects": [ { "prefab": "ui/A" } ] })",
-                     "templates include each other: ui/A -> ui/A"},
-        TemplateCase{"two include each other",
-                     {{"ui/A", R"({ "name": "A", "children": [ { "prefab": "ui/B" } ] })"},
-                      {"ui/B", R"({ "name": "B", "children": [ { "prefab": "ui/A" } ] })"}},
-                     R"({ "objects": [ { "prefab": "ui/A" } ] })",
-                     "templates include each other: ui/A -> ui/B -> ui/A"},
-        TemplateCase{"component list of numbers",
-                     {{"ui/A", R"({ "name": "A", "components": [ {"type": "Probe"} ] })"}},
-                     R"({ "objects": [ { "prefab": "ui/A", "components": [7] } ] })",
-                     "object '?'"}));
+    ::testing::Values(TemplateCase{"root id not a string",
+                                   {{"ui/A", R"({ "id": 5, "name": "A" })"}},
+                                   R"({ "objects": [ { "prefab": "ui/A" } ] })",
+                                   "template 'ui/A': \"id\" must be a string"},
+                      TemplateCase{"includes itself",
+                                   {{"ui/A", R"({ "name": "A", "children": [ { "prefab": "ui/A" } ] })"}},
+                                   R"({ "objects": [ { "prefab": "ui/A" } ] })",
+                                   "templates include each other: ui/A -> ui/A"},
+                      TemplateCase{"two include each other",
+                                   {{"ui/A", R"({ "name": "A", "children": [ { "prefab": "ui/B" } ] })"},
+                                    {"ui/B", R"({ "name": "B", "children": [ { "prefab": "ui/A" } ] })"}},
+                                   R"({ "objects": [ { "prefab": "ui/A" } ] })",
+                                   "templates include each other: ui/A -> ui/B -> ui/A"},
+                      TemplateCase{"component list of numbers",
+                                   {{"ui/A", R"({ "name": "A", "components": [ {"type": "Probe"} ] })"}},
+                                   R"({ "objects": [ { "prefab": "ui/A", "components": [7] } ] })",
+                                   "object '?'"}));
 
 TEST(SceneCheckTest, AnAnimationEventThatNoComponentAnswersIsNamedAtLoadAndTheSceneStillLoads) {
   testing_support::TestEngine engine;
@@ -286,7 +293,8 @@ TEST(SceneCheckTest, AnAnimationEventThatNoComponentAnswersIsNamedAtLoadAndTheSc
   auto scene = [](const char* op) {
     return std::string(R"({ "objects": [ { "name": "Lamp", "components": [ {"type": "Probe"},
       {"type": "Animator", "states": [ { "name": "Glow", "clip": "glow" } ],
-       "clips": [ { "name": "glow", "length": 1, "events": [ { "time": 0.5, "op": ")") + op + R"(" } ] } ] } ] } ] })";
+       "clips": [ { "name": "glow", "length": 1, "events": [ { "time": 0.5, "op": ")") +
+           op + R"(" } ] } ] } ] } ] })";
   };
   engine.WriteScene("Spelt", scene("Ping"));
   engine.WriteScene("Misspelt", scene("Pnig"));
@@ -318,7 +326,7 @@ TEST_F(SceneLoadingTest, CloneCopiesComponentsFieldsAndChildrenAndRemapsInnerRef
   SceneObject copyB = copy.Child(0);
   auto* pc = copy.GetComponent<Probe>();
   EXPECT_EQ(pc->count, 9);
-  EXPECT_EQ(pc->target, copyB);                    // inside the copy: the copy's child
+  EXPECT_EQ(pc->target, copyB);  // inside the copy: the copy's child
   EXPECT_EQ(pc->buddy.Get(), copyB.GetComponent<Probe>());
   EXPECT_EQ(copyB.GetComponent<Probe>()->target, keeper);  // outside: the same object
   EXPECT_EQ(pc->onPoke.bindings[0].target, copyB);

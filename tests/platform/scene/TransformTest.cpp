@@ -50,7 +50,11 @@ INSTANTIATE_TEST_SUITE_P(
                       ParentCase{"scaled", {0, 0, 0}, {2, 3, 1}, {0, 0, 0}, {1, 1, 0}, {2, 3, 0}},
                       ParentCase{"rotated 90", {0, 0, 0}, {1, 1, 1}, {0, 0, 90}, {1, 0, 0}, {0, 1, 0}},
                       ParentCase{"all three", {1, 1, 0}, {2, 2, 1}, {0, 0, 90}, {1, 0, 0}, {1, 3, 0}},
-                      ParentCase{"non-uniform and rotated", {0, 0, 0}, {2, 1, 1}, {0, 0, 45}, {1, 1, 0},
+                      ParentCase{"non-uniform and rotated",
+                                 {0, 0, 0},
+                                 {2, 1, 1},
+                                 {0, 0, 45},
+                                 {1, 1, 0},
                                  {0.70710678f, 2.12132034f, 0}}));
 
 TEST(TransformRules, WorldRotationAndScaleComposeAndReparentingKeepsTheWorldPose) {

@@ -36,8 +36,8 @@ TEST_F(WorldLifecycleTest, SceneWakesInTreeOrderThenStartsBeforeFirstUpdate) {
   J().clear();
   for (auto* p : engine->GetWorld().FindAll<Probe>()) p->logUpdates = true;
   engine->Step();
-  EXPECT_EQ(J(), (std::vector<std::string>{"a1:Start", "a2:Start", "b:Start", "c:Start", "a1:Update",
-                                           "a2:Update", "b:Update", "c:Update"}));
+  EXPECT_EQ(J(), (std::vector<std::string>{"a1:Start", "a2:Start", "b:Start", "c:Start", "a1:Update", "a2:Update",
+                                           "b:Update", "c:Update"}));
 }
 
 TEST_F(WorldLifecycleTest, InactiveObjectWakesOnlyWhenFirstActivated) {

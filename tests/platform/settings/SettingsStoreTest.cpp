@@ -196,24 +196,25 @@ TEST_P(UnusablePlaces, RunFromMemoryNameTheReasonAndClaimNoDamage) {
   EXPECT_TRUE(Aside().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Places, UnusablePlaces,
-    ::testing::Values(
-        Unusable{"FolderIsAFile",
-                 [](const fs::path& d) {
-                   std::ofstream(d / "blocker") << "x";
-                   return d / "blocker" / "settings.db";
-                 },
-                 "cannot make the folder"},
-        Unusable{"NameTooLong", [](const fs::path& d) { return d / std::string(300, 'n') / "settings.db"; },
-                 "File name too long"},
-        Unusable{"Fifo",
-                 [](const fs::path& d) {
-                   ::mkfifo((d / "settings.db").c_str(), 0600);
-                   return d / "settings.db";
-                 },
-                 "not a regular file"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Places, UnusablePlaces,
+                         ::testing::Values(Unusable{"FolderIsAFile",
+                                                    [](const fs::path& d) {
+                                                      std::ofstream(d / "blocker") << "x";
+                                                      return d / "blocker" / "settings.db";
+                                                    },
+                                                    "cannot make the folder"},
+                                           Unusable{"NameTooLong",
+                                                    [](const fs::path& d) {
+                                                      return d / std::string(300, 'n') / "settings.db";
+                                                    },
+                                                    "File name too long"},
+                                           Unusable{"Fifo",
+                                                    [](const fs::path& d) {
+                                                      ::mkfifo((d / "settings.db").c_str(), 0600);
+                                                      return d / "settings.db";
+                                                    },
+                                                    "not a regular file"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SettingsStoreTest, NanIsRefusedAndTheOldValueStays) {
   SettingsStore s(file);

@@ -78,8 +78,8 @@ TEST_F(SchedulingTest, UnknownNamesAreIgnoredAndArgumentsConvert) {
   probe->Invoke("NoSuchThing", 0);
   engine->Step();
   EXPECT_TRUE(probe->CallOperation("Add", 3));
-  EXPECT_TRUE(probe->CallOperation("Add", 2.9f));   // floats truncate for int operations
-  EXPECT_TRUE(probe->CallOperation("Add"));         // a missing argument is 0
+  EXPECT_TRUE(probe->CallOperation("Add", 2.9f));  // floats truncate for int operations
+  EXPECT_TRUE(probe->CallOperation("Add"));        // a missing argument is 0
   EXPECT_EQ(probe->count, 5);
   EXPECT_TRUE(probe->CallOperation("Add", std::string("x")));  // unrelated type: skipped
   EXPECT_EQ(probe->count, 5);

@@ -87,7 +87,8 @@ TEST_P(ScrollRectTest, NormalizedPositionsAndTheScrollBarAgree) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Forms, ScrollRectTest, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? std::string("StartAtEdge") : std::string("Centred"); });
+INSTANTIATE_TEST_SUITE_P(Forms, ScrollRectTest, ::testing::Values(false, true), [](const auto& info) {
+  return info.param ? std::string("StartAtEdge") : std::string("Centred");
+});
 
 }  // namespace

@@ -104,7 +104,7 @@ TEST_F(WidgetsTest, CrossFadeRunsInRealTimeWhileGameTimeStandsStill) {
   engine->RunSeconds(0.6);
   EXPECT_FLOAT_EQ(img->AlphaMultiplier(), 0.0f);
   EXPECT_EQ(img->color, (platform::Color{0.2f, 0.4f, 0.6f, 1}));  // the colour is left alone
-  img->CrossFadeAlpha(1, 1.0f, false);  // game time: does not move while paused
+  img->CrossFadeAlpha(1, 1.0f, false);                            // game time: does not move while paused
   engine->RunSeconds(0.5);
   EXPECT_FLOAT_EQ(img->AlphaMultiplier(), 0.0f);
 }

@@ -15,8 +15,8 @@ using Oskavel::Common::Api::MathematicalOperator;
 template <class T>
 using AddOf = decltype(std::declval<const IMathematical<>&>().Add(std::declval<T>(), std::declval<T>()));
 template <class T>
-using CalculateOf = decltype(std::declval<const IMathematical<>&>().Calculate(
-    MathematicalOperator::Add, std::declval<T>(), std::declval<T>()));
+using CalculateOf = decltype(std::declval<const IMathematical<>&>().Calculate(MathematicalOperator::Add,
+                                                                              std::declval<T>(), std::declval<T>()));
 
 // Through the combined interface a byte sum must stay a byte (modulo 256), not become an int.
 TEST(IMathematicalTest, CombinedInterfacePicksTheOperandsOwnType) {

@@ -20,9 +20,8 @@ TEST(ActionExtentionsTest, CallsAPresentCallbackWithItsArguments) {
                             log += {a, b, c, ';'};
                           }),
                           'x', 'y', 'z');
-  ActionExtentions::Raise(std::function<void(int, int, int, int)>([&](int a, int b, int c, int d) {
-                            log += std::to_string(a + b + c + d) + ";";
-                          }),
+  ActionExtentions::Raise(std::function<void(int, int, int, int)>(
+                              [&](int a, int b, int c, int d) { log += std::to_string(a + b + c + d) + ";"; }),
                           1, 2, 3, 4);
   EXPECT_EQ(log, "0;1;2b;xyz;10;");
 }

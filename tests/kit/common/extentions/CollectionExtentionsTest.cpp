@@ -42,8 +42,7 @@ TEST(CollectionExtentionsTest, EmptyCollectionsHaveNothingToPick) {
   std::vector<std::string> empty;
   std::mt19937 generator(1);
   EXPECT_THROW(CollectionExtentions::GetRandomElement(empty), std::out_of_range);
-  EXPECT_THROW(CollectionExtentions::GetRandomElement(std::forward_list<int>{}, generator),
-               std::out_of_range);
+  EXPECT_THROW(CollectionExtentions::GetRandomElement(std::forward_list<int>{}, generator), std::out_of_range);
   EXPECT_THROW(CollectionExtentions::PopRandomElement(empty), std::out_of_range);
   EXPECT_THROW(CollectionExtentions::PopRandomElement(empty, generator), std::out_of_range);
 }

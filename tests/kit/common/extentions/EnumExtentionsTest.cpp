@@ -45,15 +45,13 @@ TEST(EnumExtentionsTest, CountsMembersWhateverValueItIsAskedOn) {
 }
 
 TEST(EnumExtentionsTest, ListsAllItemsInAscendingUnsignedOrder) {
-  EXPECT_EQ(Walk(EnumExtentions::GetAllItems<Toy>(Mood::Calm)),
-            (std::vector{Toy::None, Toy::A, Toy::B, Toy::C}));
+  EXPECT_EQ(Walk(EnumExtentions::GetAllItems<Toy>(Mood::Calm)), (std::vector{Toy::None, Toy::A, Toy::B, Toy::C}));
   EXPECT_EQ(Walk(EnumExtentions::GetAllItems<Signed>(Toy::A)), (std::vector{Signed::First, Signed::Last}));
   EXPECT_EQ(Walk(EnumExtentions::GetAllItems<Signed>()), (std::vector{Signed::First, Signed::Last}));
 }
 
 TEST(EnumExtentionsTest, SelectsTheMembersWithinAValueIncludingZero) {
-  EXPECT_EQ(Walk(EnumExtentions::GetAllSelectedItems<Toy>(Toy::A | Toy::C)),
-            (std::vector{Toy::None, Toy::A, Toy::C}));
+  EXPECT_EQ(Walk(EnumExtentions::GetAllSelectedItems<Toy>(Toy::A | Toy::C)), (std::vector{Toy::None, Toy::A, Toy::C}));
   EXPECT_EQ(Walk(EnumExtentions::GetAllSelectedItems<Toy>(Toy::None)), (std::vector{Toy::None}));
 }
 

@@ -19,14 +19,9 @@ TEST(EventExtentionsTest, RaisesWithTheGivenSenderOrAnEmptyOne) {
   const std::string sender = "pillow";
   std::string log;
   const EventHandler<Scored> scored = [&](const void* from, const Scored& args) {
-    log += (from == &sender   ? "pillow:"
-            : from == nullptr ? "none:"
-                              : "other:") +
-           std::to_string(args.points) + ";";
+    log += (from == &sender ? "pillow:" : from == nullptr ? "none:" : "other:") + std::to_string(args.points) + ";";
   };
-  const EventHandler<> plain = [&](const void* from, const EventArgs&) {
-    log += from ? "plain;" : "plain-none;";
-  };
+  const EventHandler<> plain = [&](const void* from, const EventArgs&) { log += from ? "plain;" : "plain-none;"; };
 
   EventExtentions::Raise(scored, &sender, Scored(3));
   EventExtentions::Raise(scored, Scored(5));

@@ -25,8 +25,6 @@ TEST(ConditionTest, ComparesTheValuesSetAtTheMomentOfEachCheck) {
   EXPECT_FALSE(condition.Check());
 }
 
-TEST(ConditionTest, RefusesToBeBuiltWithoutAnEquality) {
-  EXPECT_THROW(Condition<int>(nullptr), std::invalid_argument);
-}
+TEST(ConditionTest, RefusesToBeBuiltWithoutAnEquality) { EXPECT_THROW(Condition<int>(nullptr), std::invalid_argument); }
 
 }  // namespace

@@ -72,7 +72,8 @@ TEST_F(AdEventTest, AThrowingListenerIsLoggedAndTheOthersStillRun) {
   RaiseLoaded();
   EXPECT_EQ(calls, (Entries{"after"}));
   bool logged = false;
-  for (const auto& line : platform::Log::LinesSince(mark)) logged = logged || line == "Ads: an ad event listener failed: boom";
+  for (const auto& line : platform::Log::LinesSince(mark))
+    logged = logged || line == "Ads: an ad event listener failed: boom";
   EXPECT_TRUE(logged);
 }
 

@@ -192,8 +192,8 @@ TEST_F(AdLayerTest, InterstitialCoversEverythingUntilItsCloseButtonIsTapped) {
   auto px = engine.Read();
   EXPECT_FALSE(Near(px.At(640, 360), 255, 255, 255, 40)) << "the ad over the game";
   const Rect close = AdNetwork::Instance().Screen().State().overlay->closeButton;
-  EXPECT_TRUE(Near(px.At(static_cast<int>(MidX(close)) - 20, 720 - static_cast<int>(MidY(close)) + 20), 0xff, 0x8a,
-                   0x65, 40))
+  EXPECT_TRUE(
+      Near(px.At(static_cast<int>(MidX(close)) - 20, 720 - static_cast<int>(MidY(close)) + 20), 0xff, 0x8a, 0x65, 40))
       << "the big close button in the top right corner";
 
   journal.Clear();

@@ -55,7 +55,9 @@ TEST(AdNetworkTest, EventsPostedToTheMainThreadQueueArriveOnTheMainThreadInOrder
   ad.OnAdLoaded().Add(hop("loaded"));
   ad.OnAdFailedToLoad().Add([&queue, &seen](const std::string& message) {
     auto raisedOn = std::this_thread::get_id();
-    queue.Post([&seen, message, raisedOn] { seen.push_back({"failed:" + message, raisedOn, std::this_thread::get_id()}); });
+    queue.Post([&seen, message, raisedOn] {
+      seen.push_back({"failed:" + message, raisedOn, std::this_thread::get_id()});
+    });
   });
   ad.OnAdOpening().Add(hop("opening"));
   ad.OnAdLeavingApplication().Add(hop("left"));
@@ -152,7 +154,7 @@ TEST(AdNetworkTest, MainThreadCallsWhileTheNetworkRaisesEvents) {
     video.LoadAd(AdRequest(), "v");
     interstitial.LoadAd(AdRequest());
     banner->LoadAd(AdRequest());
-    ads.ResolvePending();  // no flush: the network answers while the loop goes on...
+    ads.ResolvePending();          // no flush: the network answers while the loop goes on...
     if (i % 50 == 0) ads.Flush();  // ...except now and then, so that some shows surely happen
     if (interstitial.IsLoaded() && interstitial.Show()) {
       ++interstitialShows;
@@ -189,7 +191,6 @@ TEST(AdNetworkTest, MainThreadCallsWhileTheNetworkRaisesEvents) {
 }
 
 
-
 // A headless engine puts the network on its frame clock: what a script sees no longer
 // depends on how fast the network's thread runs.
 class FrameClockTest : public ::testing::Test {
@@ -209,7 +210,9 @@ class FrameClockTest : public ::testing::Test {
   // which the event arrived.
   std::function<void()> Arrival(const std::string& name) {
     platform::MainThreadQueue* queue = &engine->MainThread();
-    return [this, queue, name] { queue->Post([this, name] { seen.push_back(name + "@" + std::to_string(engine->Frame())); }); };
+    return [this, queue, name] {
+      queue->Post([this, name] { seen.push_back(name + "@" + std::to_string(engine->Frame())); });
+    };
   }
   testing_support::TestEngine engine;
   AdSimulationConfig saved_;

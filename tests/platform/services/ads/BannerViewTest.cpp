@@ -52,7 +52,9 @@ TEST_F(BannerViewTest, SecondLoadOnTheSameView) {
   const std::vector<Case> cases = {
       {"second load replaces a pending one: one answer", false, {AdOutcome::Fill()}, {"loaded"}},
       {"reload after a fill fills again", true, {AdOutcome::Fill(), AdOutcome::Fill()}, {"loaded", "loaded"}},
-      {"reload after a fill fails: the old ad stays", true, {AdOutcome::Fill(), AdOutcome::Fail()},
+      {"reload after a fill fails: the old ad stays",
+       true,
+       {AdOutcome::Fill(), AdOutcome::Fail()},
        {"loaded", "failed:No fill"}},
   };
   for (const auto& c : cases) {
@@ -114,7 +116,7 @@ TEST_F(BannerViewTest, DestroyEndsEventsStillQueuedAndRemovesTheStrip) {
   entered.get_future().wait();
 
   pending.LoadAd(AdRequest());
-  EXPECT_EQ(ads.ResolvePending(), 1u);   // its answer queues behind the blocker
+  EXPECT_EQ(ads.ResolvePending(), 1u);     // its answer queues behind the blocker
   EXPECT_TRUE(ads.Screen().Tap(640, 25));  // so do the tap's events
   banner.Destroy();
   pending.Destroy();

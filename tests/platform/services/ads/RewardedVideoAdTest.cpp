@@ -59,9 +59,7 @@ class RewardedVideoAdTest : public ::testing::Test {
   RewardedVideoAd& video = RewardedVideoAd::Instance();
 };
 
-TEST_F(RewardedVideoAdTest, IsOneSharedObject) {
-  EXPECT_EQ(&RewardedVideoAd::Instance(), &video);
-}
+TEST_F(RewardedVideoAdTest, IsOneSharedObject) { EXPECT_EQ(&RewardedVideoAd::Instance(), &video); }
 
 TEST_F(RewardedVideoAdTest, RewardComesOnlyWhenTheCountdownRunsOutThenTheVideoClosesItself) {
   ShowLoadedVideo();

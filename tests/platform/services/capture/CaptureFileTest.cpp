@@ -56,8 +56,9 @@ TEST_F(CaptureFileTest, ATakenNameGetsTheNextSuffixAndIsNeverOpened) {
     ::close(fd);
     names.push_back(made.filename().string());
   }
-  EXPECT_EQ(names, (std::vector<std::string>{"Sleepover_2026-12-23_14-05-09_2.png", "Sleepover_2026-12-23_14-05-09_3.png",
-                                             "Sleepover_2026-12-23_14-05-09_4.png"}));
+  EXPECT_EQ(names,
+            (std::vector<std::string>{"Sleepover_2026-12-23_14-05-09_2.png", "Sleepover_2026-12-23_14-05-09_3.png",
+                                      "Sleepover_2026-12-23_14-05-09_4.png"}));
   std::ifstream in(folder / "Sleepover_2026-12-23_14-05-09.png");
   std::string text;
   std::getline(in, text);
@@ -113,9 +114,12 @@ INSTANTIATE_TEST_SUITE_P(Ways, UnwritableTest,
                                            Unwritable::LockedOwnFolder),
                          [](const auto& info) {
                            switch (info.param) {
-                             case Unwritable::ThroughAFile: return std::string("ThroughAFile");
-                             case Unwritable::LockedParent: return std::string("LockedParent");
-                             case Unwritable::LockedOwnFolder: return std::string("LockedOwnFolder");
+                             case Unwritable::ThroughAFile:
+                               return std::string("ThroughAFile");
+                             case Unwritable::LockedParent:
+                               return std::string("LockedParent");
+                             case Unwritable::LockedOwnFolder:
+                               return std::string("LockedOwnFolder");
                            }
                            return std::string("Other");
                          });

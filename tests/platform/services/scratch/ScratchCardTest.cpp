@@ -16,8 +16,8 @@
 #include "tests/support/RenderedEngine.h"
 
 using platform::RawPointer;
-using platform::ScratchCard;
 using platform::SceneObject;
+using platform::ScratchCard;
 
 namespace {
 
@@ -147,8 +147,8 @@ TEST_F(ScratchCardTest, AToolDraggedAcrossTheCardErasesUnderTheFinger) {
   for (float x = -420; x <= 150; x += 30) across.push_back({x, 0});
   Drag({-450, 0}, across);
   EXPECT_GT(card->Progress(), 0.1f);
-  EXPECT_FALSE(card->Mask().Covered(100, 75));   // the card's centre
-  EXPECT_TRUE(card->Mask().Covered(190, 75));    // right of where the finger stopped
+  EXPECT_FALSE(card->Mask().Covered(100, 75));  // the card's centre
+  EXPECT_TRUE(card->Mask().Covered(190, 75));   // right of where the finger stopped
 
   card->ResetCover();
   card->eraseUnderOtherDrags = false;

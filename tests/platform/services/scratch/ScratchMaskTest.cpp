@@ -52,22 +52,21 @@ TEST_P(ScratchMaskStrokeTest, ClearsExactlyTheCellsUnderTheSweptBrush) {
   EXPECT_EQ(m.ClearedCount(), m.Recount());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Shapes, ScratchMaskStrokeTest,
-    ::testing::Values(Stroke{"dot", {20.3f, 20.7f}, {20.3f, 20.7f}, 6, 6},
-                      Stroke{"level", {5, 10}, {50, 10}, 4, 4},
-                      Stroke{"upright", {30, 2}, {30, 40}, 5, 5},
-                      Stroke{"slanted", {3, 44}, {60, 4}, 3.5f, 3.5f},
-                      Stroke{"short slant", {30, 20}, {31.2f, 21.9f}, 7, 7},
-                      Stroke{"elliptic", {10, 30}, {40, 12}, 6, 3},
-                      Stroke{"past the edges", {-20, -10}, {90, 70}, 8, 8},
-                      Stroke{"outside entirely", {-50, -50}, {-30, -20}, 5, 5}),
-    [](const auto& info) {
-      std::string n = info.param.what;
-      for (char& c : n)
-        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-      return n;
-    });
+INSTANTIATE_TEST_SUITE_P(Shapes, ScratchMaskStrokeTest,
+                         ::testing::Values(Stroke{"dot", {20.3f, 20.7f}, {20.3f, 20.7f}, 6, 6},
+                                           Stroke{"level", {5, 10}, {50, 10}, 4, 4},
+                                           Stroke{"upright", {30, 2}, {30, 40}, 5, 5},
+                                           Stroke{"slanted", {3, 44}, {60, 4}, 3.5f, 3.5f},
+                                           Stroke{"short slant", {30, 20}, {31.2f, 21.9f}, 7, 7},
+                                           Stroke{"elliptic", {10, 30}, {40, 12}, 6, 3},
+                                           Stroke{"past the edges", {-20, -10}, {90, 70}, 8, 8},
+                                           Stroke{"outside entirely", {-50, -50}, {-30, -20}, 5, 5}),
+                         [](const auto& info) {
+                           std::string n = info.param.what;
+                           for (char& c : n)
+                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                           return n;
+                         });
 
 TEST(ScratchMaskTest, RunningCountMatchesARecountThroughManyStrokes) {
   ScratchMask m;
