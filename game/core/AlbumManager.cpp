@@ -129,7 +129,7 @@ void AlbumManager::ClosePicture() {
 }
 
 void AlbumManager::Update() {
-  if (open_ >= 0 && platform::Input::GetKeyDown(platform::Input::kBackKey)) {
+  if (open_ >= 0 && platform::Input::GetKeyDown(platform::KeyCode::Back)) {
     ClosePicture();
     return;
   }

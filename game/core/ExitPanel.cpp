@@ -28,7 +28,7 @@ void ExitPanel::Awake() {
 }
 
 void ExitPanel::Update() {
-  if (platform::Input::GetKeyDown(platform::Input::kBackKey) && !isPanelIn && !backKeyTaken) OpenPanel();
+  if (platform::Input::GetKeyDown(platform::KeyCode::Back) && !isPanelIn && !backKeyTaken) OpenPanel();
 }
 
 void ExitPanel::OpenPanel() {

@@ -527,9 +527,9 @@ void ScriptRunner::DoFrames(const Words& words) {
 }
 
 void ScriptRunner::DoKeyBack(const Words&) {
-  EventSystem::Of(engine_).QueueKey(Input::kBackKey, true);
+  EventSystem::Of(engine_).QueueKey(KeyCode::Back, true);
   Step();
-  EventSystem::Of(engine_).QueueKey(Input::kBackKey, false);
+  EventSystem::Of(engine_).QueueKey(KeyCode::Back, false);
 }
 
 void ScriptRunner::DoKeyUnknown(const Words& words) {

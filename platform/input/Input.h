@@ -4,7 +4,7 @@
 
 namespace platform {
 
-// Pointer and key state for game code. mousePosition is in screen pixels with the
+// Pointer and key state for game code. MousePosition() is in screen pixels with the
 // origin at the bottom left; touches and the mouse are one pointer.
 class Input {
  public:
