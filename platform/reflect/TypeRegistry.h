@@ -68,8 +68,8 @@ TypeBuilder<T>& TypeBuilder<T>::Base() {
 }
 
 template <class T>
-const TypeInfo& TypeInfoOf() {
-  return TypeRegistry::Global().Of<T>();
-}
+struct TypeInfoOf {
+  static const TypeInfo& Get() { return TypeRegistry::Global().Of<T>(); }
+};
 
 }  // namespace platform

@@ -15,8 +15,10 @@ class Component;
 class Transform;
 class TypeInfo;
 class Prefab;
+// Defined in TypeRegistry.h: a file that adds components by type must include it, and
+// one that does not fails to compile (an incomplete type) instead of failing to link.
 template <class T>
-const TypeInfo& TypeInfoOf();  // TypeRegistry.h
+struct TypeInfoOf;
 namespace detail {
 struct Access;
 }
@@ -76,7 +78,7 @@ class SceneObject {
   T* AddComponent() const {
     auto c = std::make_shared<T>();
     T* raw = c.get();
-    AddComponentOfType(std::move(c), TypeInfoOf<T>());
+    AddComponentOfType(std::move(c), TypeInfoOf<T>::Get());
     return raw;
   }
   Component* AddComponentOfType(std::shared_ptr<Component> component, const TypeInfo& type) const;

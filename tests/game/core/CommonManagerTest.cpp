@@ -10,6 +10,7 @@
 #include "game/core/tempVar.h"
 #include "platform/core/Log.h"
 #include "platform/media/Animator.h"
+#include "platform/reflect/TypeRegistry.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/settings/StoredSettings.h"
 #include "platform/assets/SpriteAsset.h"

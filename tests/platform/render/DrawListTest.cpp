@@ -1,3 +1,4 @@
+#include "platform/reflect/TypeRegistry.h"
 #include "platform/render/DrawList.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+#include "platform/reflect/TypeRegistry.h"
 #include "platform/render/Renderer.h"
 
 #include <SDL.h>
