@@ -46,6 +46,39 @@ std::string PictureDecoder::FileAt(const std::filesystem::path& file, int densit
   return file.string();
 }
 
+void PictureDecoder::SetTextureFormats(std::vector<std::uint32_t> formats) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  textureFormats_ = std::move(formats);
+}
+
+SDL_Surface* PictureDecoder::ForUpload(SDL_Surface* s, const std::vector<std::uint32_t>& formats) {
+  if (!s || !s->format || formats.empty()) return s;
+  const Uint32 have = s->format->format;
+  // Palettes and colour keys are left to SDL, which turns them into alpha its own way.
+  if (SDL_ISPIXELFORMAT_INDEXED(have) || SDL_HasColorKey(s)) return s;
+  if (std::find(formats.begin(), formats.end(), have) != formats.end()) return s;
+  const bool alpha = s->format->Amask != 0;
+  for (const std::uint32_t f : formats) {
+    if (SDL_ISPIXELFORMAT_FOURCC(f) || SDL_ISPIXELFORMAT_ALPHA(f) != alpha) continue;
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, f, 0);
+    if (!converted) return s;
+    SDL_FreeSurface(s);
+    return converted;
+  }
+  return s;
+}
+
+SDL_Surface* PictureDecoder::Decode(const std::string& file, bool& opaque) {
+  SDL_Surface* s = IMG_Load(file.c_str());
+  opaque = s && Renderer::Opaque(s);
+  std::vector<std::uint32_t> formats;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    formats = textureFormats_;
+  }
+  return ForUpload(s, formats);
+}
+
 void PictureDecoder::DropDoneLocked() {
   for (auto it = jobs_.begin(); it != jobs_.end();) {
     if (it->second.done) {
@@ -115,8 +148,8 @@ bool PictureDecoder::Read(const std::string& key, const std::function<void(SDL_S
     it->second.started = true;
     const std::string file = it->second.file;
     lock.unlock();
-    SDL_Surface* s = IMG_Load(file.c_str());
-    const bool opaque = s && Renderer::Opaque(s);
+    bool opaque = false;
+    SDL_Surface* s = Decode(file, opaque);
     lock.lock();
     it = jobs_.find(key);  // only done jobs leave, so it is still there
     it->second.surface = s;
@@ -153,8 +186,8 @@ void PictureDecoder::Run() {
     const std::string file = it->second.file;
     it->second.started = true;
     lock.unlock();
-    SDL_Surface* s = IMG_Load(file.c_str());
-    const bool opaque = s && Renderer::Opaque(s);
+    bool opaque = false;
+    SDL_Surface* s = Decode(file, opaque);
     lock.lock();
     // The job may have been dropped meanwhile; jobs_ only loses done jobs, and this one
     // is not done, so it is still there.

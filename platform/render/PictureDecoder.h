@@ -1,5 +1,6 @@
 #pragma once
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -37,6 +38,15 @@ class PictureDecoder {
   void SetDensity(int density) { density_ = density; }
   int Density() const { return density_; }
   static std::string FileAt(const std::filesystem::path& file, int density);
+  // Pixel formats the renderer makes textures of as they are (SDL_PixelFormatEnum).
+  // Pictures decoded ahead in another format are converted on the worker, so that the
+  // upload on the main thread is a plain copy. Empty: kept as decoded.
+  void SetTextureFormats(std::vector<std::uint32_t> formats);
+  // `s` in a format of `formats`: itself when it already is one (or cannot be
+  // converted), else a converted copy, and `s` is freed. The format is the one SDL
+  // would choose when making the texture: the first with alpha when the picture has it,
+  // the first without when not.
+  static SDL_Surface* ForUpload(SDL_Surface* s, const std::vector<std::uint32_t>& formats);
 
   // Decodes these files (key: the name the caller asks by; file: what to read). What an
   // earlier call decoded and nobody took is dropped.
@@ -65,6 +75,7 @@ class PictureDecoder {
   };
   void Run();
   void DropDoneLocked();
+  SDL_Surface* Decode(const std::string& file, bool& opaque);
 
   mutable std::mutex mutex_;
   std::condition_variable wake_, finished_;
@@ -72,6 +83,7 @@ class PictureDecoder {
   std::deque<std::string> queue_;
   bool stop_ = false;
   int density_ = 2;
+  std::vector<std::uint32_t> textureFormats_;
   std::vector<std::thread> workers_;
 };
 

@@ -17,6 +17,8 @@
 #include "platform/input/Window.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/detail/ObjectNode.h"
+#include "platform/scene/Prefab.h"
+#include "platform/scene/ResourceStore.h"
 #include "platform/scene/SceneDirector.h"
 #include "platform/scene/detail/World.h"
 #include "platform/render/DrawList.h"
@@ -68,6 +70,10 @@ std::unique_ptr<Renderer> Renderer::Create(Engine& engine, const Options& option
   r->ChooseArtDensity();
   r->decoder_ = &PictureDecoder::Of(engine);
   r->decoder_->SetDensity(r->artDensity_);
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(r->renderer_, &info) == 0)
+    r->decoder_->SetTextureFormats({info.texture_formats, info.texture_formats + info.num_texture_formats});
+  if (!options.headless) r->WarmUp();
   engine.Scenes().SetParsedListener([raw = r.get()](const Json& scene) { raw->PrefetchScene(scene); });
   Renderer* raw = r.get();
   r->hook_ = engine.AddHook(FramePhase::Render, [raw] {
@@ -83,6 +89,37 @@ std::unique_ptr<Renderer> Renderer::Create(Engine& engine, const Options& option
 }
 
 Renderer::Renderer(Engine& engine, const Options& options) : engine_(engine), options_(options) {}
+
+void Renderer::WarmUp() {
+  // A GL driver sets up each new combination of picture format, blending and scaling the
+  // first time it draws one, which can cost milliseconds (llvmpipe compiles a shader):
+  // pay that here, before the first frame, rather than in the frame a scene first shows.
+  // Drawn into a corner of the back buffer, which every frame clears first.
+  const std::uint32_t formats[] = {SDL_PIXELFORMAT_ABGR8888, SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888};
+  const SDL_BlendMode modes[] = {SDL_BLENDMODE_BLEND, SDL_BLENDMODE_NONE};
+  for (const std::uint32_t f : formats) {
+    SDL_Texture* t = SDL_CreateTexture(renderer_, f, SDL_TEXTUREACCESS_STATIC, 4, 4);
+    if (!t) continue;
+    const std::uint32_t pixels[16] = {};
+    SDL_UpdateTexture(t, nullptr, pixels, 16);
+    for (const SDL_BlendMode m : modes) {
+      SDL_SetTextureBlendMode(t, m);
+      const SDL_FRect scaled{0, 0, 3, 3}, same{0, 0, 4, 4};
+      SDL_RenderCopyExF(renderer_, t, nullptr, &scaled, 10.0, nullptr, SDL_FLIP_NONE);
+      SDL_RenderCopyF(renderer_, t, nullptr, &same);
+      const SDL_Vertex v[3] = {{{0, 0}, {255, 255, 255, 255}, {0, 0}},
+                               {{3, 0}, {255, 255, 255, 255}, {1, 0}},
+                               {{0, 3}, {255, 255, 255, 255}, {0, 1}}};
+      SDL_RenderGeometry(renderer_, t, v, 3, nullptr, 0);
+    }
+    SDL_RenderFlush(renderer_);
+    SDL_DestroyTexture(t);
+  }
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+  const SDL_FRect corner{0, 0, 2, 2};
+  SDL_RenderFillRectF(renderer_, &corner);
+  SDL_RenderFlush(renderer_);
+}
 
 Renderer::~Renderer() {
   for (auto& l : closeListeners_) l();
@@ -234,6 +271,11 @@ void Renderer::PrefetchScene(const Json& scene) {
   // components that choose theirs at run time name them through their hints.
   std::vector<const Json*> todo{&scene};
   std::vector<std::string> hinted;
+  // The templates the scene places are read here too (small files, kept for the build),
+  // so that their pictures are not decoded on the main thread in the frame the scene
+  // first shows.
+  std::vector<Prefab> prefabs;
+  std::set<std::string> prefabsSeen;
   while (!todo.empty()) {
     const Json* j = todo.back();
     todo.pop_back();
@@ -246,6 +288,15 @@ void Renderer::PrefetchScene(const Json& scene) {
         for (const auto& n : hinted) add(n);
       }
       for (auto child = j->rbegin(); child != j->rend(); ++child) todo.push_back(&*child);
+      const auto p = j->is_object() ? j->find("prefab") : j->end();
+      if (p != j->end() && p->is_string() && prefabsSeen.insert(p->get<std::string>()).second) {
+        // Next, ahead of the instance's own fields; one that cannot be read is reported
+        // when the scene is built.
+        if (Prefab t = engine_.Resources().LoadQuietly(p->get<std::string>())) {
+          prefabs.push_back(t);
+          todo.push_back(&t.Root());
+        }
+      }
     }
   }
   decoder_->Prefetch(files);

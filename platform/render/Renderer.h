@@ -124,6 +124,9 @@ class Renderer {
   SDL_Texture* PictureTexture(const platform::DrawItem& item);
   void UseGameViewport();
   void ChooseArtDensity();
+  // Draws each kind of picture once, out of sight, so that the driver's first-time set-up
+  // is not paid in a frame.
+  void WarmUp();
   // The file to load for a sprite's picture at the chosen density.
   std::string ArtFile(const std::filesystem::path& file) const;
   // Clears to the background colour (and the bars around a narrower game area).

@@ -9,7 +9,11 @@
 
 namespace platform {
 
-Prefab ResourceStore::Load(const std::string& path) {
+Prefab ResourceStore::Load(const std::string& path) { return Read(path, true); }
+
+Prefab ResourceStore::LoadQuietly(const std::string& path) { return Read(path, false); }
+
+Prefab ResourceStore::Read(const std::string& path, bool report) {
   if (auto it = cache_.find(path); it != cache_.end()) return it->second;
   if (path.empty() || path.find("..") != std::string::npos) return {};
   auto file = assets_.PrefabPath(path);
@@ -20,14 +24,14 @@ Prefab ResourceStore::Load(const std::string& path) {
   try {
     auto root = std::make_shared<const Json>(ParseJsonWithComments(text.str()));
     if (!root->is_object()) {
-      Log::Write("Template '" + path + "' (" + file.string() + "): expected one object");
+      if (report) Log::Write("Template '" + path + "' (" + file.string() + "): expected one object");
       return {};
     }
     Prefab p(path, root);
     cache_[path] = p;
     return p;
   } catch (const std::exception& e) {
-    Log::Write("Template '" + path + "' (" + file.string() + "): " + e.what());
+    if (report) Log::Write("Template '" + path + "' (" + file.string() + "): " + e.what());
     return {};
   }
 }

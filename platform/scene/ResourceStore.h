@@ -15,10 +15,14 @@ class ResourceStore {
   // An empty Prefab when there is no template at that path; a template that exists but
   // cannot be read is reported in the log and also yields an empty Prefab.
   Prefab Load(const std::string& path);
+  // The same, but one that cannot be read is not reported: for looking ahead, before
+  // whoever needs it loads it (and reports it then).
+  Prefab LoadQuietly(const std::string& path);
   // Templates made in code (tests, generated objects).
   void Add(const std::string& path, const Json& root);
 
  private:
+  Prefab Read(const std::string& path, bool report);
   const AssetDatabase& assets_;
   std::map<std::string, Prefab> cache_;
 };

@@ -125,4 +125,79 @@ TEST_F(PictureDecoderTest, WorkersDecodeAheadAndWhatNobodyTookIsDropped) {
   EXPECT_EQ(decoder.Take(b, opaque), nullptr);
 }
 
+// A picture decoded ahead leaves the worker in a format the renderer takes as it is, with
+// its colours and alpha; one already in such a format, or with no format to go to, is
+// the same surface.
+struct UploadCase {
+  const char* name;
+  Uint32 from;
+  std::vector<std::uint32_t> formats;
+  Uint32 expected;
+  bool same;
+};
+
+class PictureDecoderUploadTest : public ::testing::TestWithParam<UploadCase> {};
+
+TEST_P(PictureDecoderUploadTest, PicturesComeInAFormatTheRendererTakes) {
+  const UploadCase& c = GetParam();
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 3, 2, SDL_BITSPERPIXEL(c.from), c.from);
+  ASSERT_NE(s, nullptr) << SDL_GetError();
+  SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 200, 100, 50, 128));
+  const bool alpha = s->format->Amask != 0;
+  SDL_Surface* out = platform::PictureDecoder::ForUpload(s, c.formats);
+  ASSERT_NE(out, nullptr);
+  EXPECT_EQ(out == s, c.same);
+  EXPECT_EQ(out->format->format, c.expected) << SDL_GetPixelFormatName(out->format->format);
+  EXPECT_EQ(out->w, 3);
+  EXPECT_EQ(out->h, 2);
+  Uint32 v = 0;
+  std::memcpy(&v, static_cast<Uint8*>(out->pixels) + out->pitch + 2 * out->format->BytesPerPixel,
+              out->format->BytesPerPixel);
+  Uint8 r = 0, g = 0, b = 0, a = 0;
+  SDL_GetRGBA(v, out->format, &r, &g, &b, &a);
+  EXPECT_EQ((std::array<int, 4>{r, g, b, a}), (std::array<int, 4>{200, 100, 50, alpha ? 128 : 255}));
+  SDL_FreeSurface(out);
+}
+
+const std::vector<std::uint32_t> kGl = {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_ABGR8888, SDL_PIXELFORMAT_RGB888};
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, PictureDecoderUploadTest,
+    ::testing::Values(UploadCase{"OpaqueRgbGoesToTheFirstWithoutAlpha", SDL_PIXELFORMAT_RGB24, kGl,
+                                 SDL_PIXELFORMAT_RGB888, false},
+                      UploadCase{"TakenAsItIs", SDL_PIXELFORMAT_ABGR8888, kGl, SDL_PIXELFORMAT_ABGR8888, true},
+                      UploadCase{"AlphaGoesToTheFirstWithAlpha",
+                                 SDL_PIXELFORMAT_RGBA8888,
+                                 {SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ABGR8888},
+                                 SDL_PIXELFORMAT_ABGR8888,
+                                 false},
+                      UploadCase{"NoFormatWithoutAlphaLeavesItToSdl",
+                                 SDL_PIXELFORMAT_RGB24,
+                                 {SDL_PIXELFORMAT_ARGB8888},
+                                 SDL_PIXELFORMAT_RGB24,
+                                 true},
+                      UploadCase{"NoFormatsKeepsTheDecode", SDL_PIXELFORMAT_RGB24, {}, SDL_PIXELFORMAT_RGB24, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Whoever decodes a prefetched picture (a worker, or a reader before any worker began
+// it) converts it, so the texture is made from the surface as taken.
+TEST_F(PictureDecoderTest, PrefetchedPicturesAreHandedOverInTheRenderersFormat) {
+  platform::PictureDecoder decoder(1);
+  decoder.SetTextureFormats({SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ARGB8888});
+  const std::string a = (dir / "pic.png").string();
+  decoder.Prefetch({{a, a}});
+  std::string why;
+  ASSERT_TRUE(decoder.Read(
+      a, [](SDL_Surface*) {}, &why))
+      << why;
+  bool opaque = false;
+  SDL_Surface* s = decoder.Take(a, opaque);
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->format->format, static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888))
+      << SDL_GetPixelFormatName(s->format->format);
+  EXPECT_TRUE(opaque);
+  EXPECT_EQ(Rgb(s), (std::array<int, 3>{255, 0, 0}));
+  SDL_FreeSurface(s);
+}
+
 }  // namespace

@@ -285,6 +285,45 @@ TEST_F(RendererTest, AnAsynchronousLoadDecodesTheScenesPicturesAheadOfItsFirstFr
   EXPECT_EQ(renderer->PrefetchPending(), 0u);
 }
 
+// The pictures of the templates a scene places (and of templates inside those) are
+// decoded ahead too; a template that cannot be read is reported once, by the build.
+TEST_F(RendererTest, AnAsynchronousLoadDecodesThePicturesOfItsTemplatesAhead) {
+  for (const char* n : {"pic_a", "pic_inner"}) {
+    WritePlain(engine.Dir() / "sprites" / (std::string(n) + ".png"), 16, 16, 255, 0, 0);
+    engine->Assets().AddSprite(n, 16, 16, 32, engine.Dir() / "sprites" / (std::string(n) + ".png"));
+  }
+  engine.WritePrefab("props/Inner",
+                     R"({ "name": "Inner", "components": [ {"type": "SpriteRenderer", "sprite": "pic_inner"} ] })");
+  engine.WritePrefab("props/Outer",
+                     R"({ "name": "Outer", "components": [ {"type": "SpriteRenderer", "sprite": "pic_a"} ],
+      "children": [ { "prefab": "props/Inner" } ] })");
+  engine.WritePrefab("props/Broken", R"({ "name": )");
+  engine.WriteScene("T", R"({ "objects": [
+    { "name": "Main Camera", "position": [0, 0, -10], "components": [ {"type": "Camera"} ] },
+    { "prefab": "props/Outer" }, { "prefab": "props/Outer", "name": "Again" } ] })");
+  engine.WriteScene("Bad", R"({ "objects": [ { "prefab": "props/Broken" } ] })");
+  auto op = engine->Scenes().LoadAsync("T", platform::LoadSceneMode::Single);
+  engine->Step();
+  EXPECT_EQ(renderer->PrefetchPending(), 2u);
+  for (int i = 0; i < 3 && !op->isDone; ++i) engine->Step();
+  ASSERT_TRUE(op->isDone);
+  EXPECT_TRUE(op->error.empty()) << op->error;
+  std::vector<std::uint8_t> px;
+  int w = 0, h = 0;
+  ASSERT_TRUE(renderer->ReadPixels(px, w, h));
+  EXPECT_GT(Pixel(px, w, 640, 360).r, 200);
+
+  const std::size_t mark = platform::Log::Mark();
+  op = engine->Scenes().LoadAsync("Bad", platform::LoadSceneMode::Single);
+  for (int i = 0; i < 4 && !op->isDone; ++i) engine->Step();
+  ASSERT_TRUE(op->isDone);
+  EXPECT_FALSE(op->error.empty());
+  std::size_t reports = 0;
+  for (const auto& line : platform::Log::LinesSince(mark))
+    if (line.find("Template 'props/Broken'") != std::string::npos) ++reports;
+  EXPECT_EQ(reports, 1u);
+}
+
 // A scene loaded asynchronously in place of another: the gone scene's pictures go (before
 // the new ones are uploaded), but one both show is kept, not read again (its file is
 // gone by then, which would be reported).
