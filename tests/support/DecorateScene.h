@@ -51,20 +51,10 @@ class DecorateScene : public LevelSceneTest {
   }
 
   static game::PillowDecor& Decor() { return Get<game::PillowDecor>("Decorate"); }
-  static platform::SceneObject Obj(const std::string& path) {
-    platform::SceneObject o = platform::SceneObject::Find(path);
-    for (const char* root : {"Canvas", "Decorate"}) {
-      if (o) break;
-      o = Search(platform::SceneObject::Find(root), path);
-    }
-    return o;
-  }
+  static platform::SceneObject Obj(const std::string& path) { return FindUnder(path, {"Canvas", "Decorate"}); }
   template <class T>
   static T& Get(const std::string& path) {
-    platform::SceneObject o = Obj(path);
-    T* c = o ? o.GetComponent<T>() : nullptr;
-    if (!c) throw std::runtime_error("no such component on " + path);
-    return *c;
+    return ComponentOn<T>(Obj(path), path);
   }
   static bool Exists(const std::string& path) { return static_cast<bool>(Obj(path)); }
   static bool Active(const std::string& path) {

@@ -83,8 +83,7 @@ class DressupScene : public LevelSceneTest {
   }
   // An object of the scene, active or not, by name or by the end of its path.
   static platform::SceneObject Obj(const std::string& path) {
-    platform::SceneObject o = platform::SceneObject::Find(path);
-    if (!o) o = Search(platform::SceneObject::Find("Canvas"), path);
+    platform::SceneObject o = FindUnder(path, {"Canvas"});
     EXPECT_TRUE(o) << path;
     return o;
   }

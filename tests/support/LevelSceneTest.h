@@ -1,6 +1,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <stdexcept>
 #include <string>
 
 #include "platform/scene/SceneObject.h"
@@ -30,6 +32,23 @@ class LevelSceneTest : public ::testing::Test {
     for (const auto& child : from.Children())
       if (auto found = Search(child, path)) return found;
     return {};
+  }
+
+  // Active by name or path, else active or not below one of `roots`, by the end of its
+  // path ("Table/0"); empty when nowhere.
+  static platform::SceneObject FindUnder(const std::string& path, std::initializer_list<const char*> roots) {
+    platform::SceneObject o = platform::SceneObject::Find(path);
+    for (const char* root : roots) {
+      if (o) break;
+      o = Search(platform::SceneObject::Find(root), path);
+    }
+    return o;
+  }
+  template <class T>
+  static T& ComponentOn(const platform::SceneObject& o, const std::string& path) {
+    T* c = o ? o.GetComponent<T>() : nullptr;
+    if (!c) throw std::runtime_error("no such component on " + path);
+    return *c;
   }
 
   GameEngine game;

@@ -57,20 +57,13 @@ class SewingScene : public LevelSceneTest {
 
   // Active or not, by name or by the end of its path ("Table/0").
   static platform::SceneObject Obj(const std::string& path) {
-    platform::SceneObject o = platform::SceneObject::Find(path);
-    for (const char* root : {"Canvas", "Sewing", "SoundPlayer"}) {
-      if (o) break;
-      o = Search(platform::SceneObject::Find(root), path);
-    }
+    platform::SceneObject o = FindUnder(path, {"Canvas", "Sewing", "SoundPlayer"});
     EXPECT_TRUE(o) << path;
     return o;
   }
   template <class T>
   static T& Get(const std::string& path) {
-    platform::SceneObject o = Obj(path);
-    T* c = o ? o.GetComponent<T>() : nullptr;
-    if (!c) throw std::runtime_error("no such component on " + path);
-    return *c;
+    return ComponentOn<T>(Obj(path), path);
   }
   static std::string SpriteOf(const std::string& path) { return Get<platform::Image>(path).sprite.Name(); }
   static platform::Vec3 Pos(const std::string& path) { return Obj(path).GetTransform().Position(); }

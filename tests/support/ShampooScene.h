@@ -73,18 +73,13 @@ class ShampooScene : public LevelSceneTest {
 
   static game::ShampControl& Control() { return Get<game::ShampControl>("Shampoo"); }
   static platform::SceneObject Obj(const std::string& path) {
-    platform::SceneObject o = platform::SceneObject::Find(path);
-    if (!o) o = Search(platform::SceneObject::Find("Canvas"), path);
-    if (!o) o = Search(platform::SceneObject::Find("SoundPlayer"), path);
+    platform::SceneObject o = FindUnder(path, {"Canvas", "SoundPlayer"});
     EXPECT_TRUE(o) << path;
     return o;
   }
   template <class T>
   static T& Get(const std::string& path) {
-    platform::SceneObject o = Obj(path);
-    T* c = o ? o.GetComponent<T>() : nullptr;
-    if (!c) throw std::runtime_error("no such component on " + path);
-    return *c;
+    return ComponentOn<T>(Obj(path), path);
   }
   static std::string SpriteOf(const std::string& path) { return Get<platform::Image>(path).sprite.Name(); }
   static platform::Vec3 Pos(const std::string& path) { return Obj(path).GetTransform().Position(); }

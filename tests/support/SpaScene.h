@@ -129,20 +129,13 @@ class SpaScene : public LevelSceneTest {
   }
 
   static platform::SceneObject Obj(const std::string& path) {
-    platform::SceneObject o = platform::SceneObject::Find(path);
-    for (const char* root : {"Canvas", "Spa", "SoundPlayer"}) {
-      if (o) break;
-      o = Search(platform::SceneObject::Find(root), path);
-    }
+    platform::SceneObject o = FindUnder(path, {"Canvas", "Spa", "SoundPlayer"});
     EXPECT_TRUE(o) << path;
     return o;
   }
   template <class T>
   static T& Get(const std::string& path) {
-    platform::SceneObject o = Obj(path);
-    T* c = o ? o.GetComponent<T>() : nullptr;
-    if (!c) throw std::runtime_error("no such component on " + path);
-    return *c;
+    return ComponentOn<T>(Obj(path), path);
   }
   static game::SpaManager& Spa() { return Get<game::SpaManager>("Spa"); }
   static platform::SceneObject Slot(int slot) { return Spa().spaItems.at(static_cast<std::size_t>(slot)); }
