@@ -26,6 +26,9 @@ struct DrawItem {
   bool touchTarget = false;
   bool blocked = false;      // a group above lets touches through
   float worldPerLayout = 1;  // world units per layout unit (text sizes)
+  // Inside a scroll view: drawn and touched only within this world rectangle.
+  bool clipped = false;
+  float clipLeft = 0, clipBottom = 0, clipRight = 0, clipTop = 0;
   int layer = 0;
   int order = 0;
   float depth = 0;  // distance in front of the camera

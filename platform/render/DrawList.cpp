@@ -19,6 +19,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 
@@ -60,7 +61,9 @@ struct State {
   std::size_t canvasTree = 0;
   float canvasDepth = 0;
   std::vector<Squeeze> squeezes;
-  Affine parent;  // the world transform above the object
+  Affine parent;         // the world transform above the object
+  bool clipped = false;  // below a scroll view: the world rectangle it shows
+  float clipLeft = 0, clipBottom = 0, clipRight = 0, clipTop = 0;
 };
 
 // What a component's type does for the draw list, worked out once per type: most
@@ -71,6 +74,7 @@ enum Role : unsigned {
   kRect = 4,
   kSelectable = 8,
   kDraws = 16,
+  kScroll = 32,
 };
 
 unsigned RolesOf(const Component& c) {
@@ -83,6 +87,7 @@ unsigned RolesOf(const Component& c) {
   if (dynamic_cast<Canvas*>(p)) r |= kCanvas;
   if (dynamic_cast<RectTransform*>(p)) r |= kRect;
   if (dynamic_cast<Selectable*>(p)) r |= kSelectable;
+  if (dynamic_cast<ScrollRect*>(p)) r |= kScroll;
   if (dynamic_cast<Image*>(p) || dynamic_cast<PixelPicture*>(p) || dynamic_cast<Text*>(p) ||
       dynamic_cast<SpriteRenderer*>(p) || dynamic_cast<ParticleSystem*>(p) || dynamic_cast<BoxCollider2D*>(p))
     r |= kDraws;
@@ -207,6 +212,7 @@ class Collector {
         Finish(d, s);
       }
     }
+    if (roles & kScroll) ClipToView(n, t, rect, s);
     s.parent = t;
     for (const auto& child : n.children) Visit(*child, s);
   }
@@ -217,6 +223,32 @@ class Collector {
     for (const auto& c : n.components)
       if (dynamic_cast<T*>(c.get())) return c.get();
     return nullptr;
+  }
+
+  // What lies below a scroll view shows only inside the view's rectangle (within any
+  // view above it), so that scrolled-away content neither shows nor takes touches.
+  static void ClipToView(const detail::ObjectNode& n, const Affine& t, const RectTransform* rect, State& s) {
+    if (!rect) return;
+    bool enabled = false;
+    for (const auto& c : n.components)
+      if (dynamic_cast<ScrollRect*>(c.get()) && c->IsEnabled()) enabled = true;
+    if (!enabled) return;
+    const Vec2 size = rect->SizeDelta(), pivot = rect->Pivot();
+    const Vec3 a = t.Apply({-pivot.x * size.x, -pivot.y * size.y, 0});
+    const Vec3 b = t.Apply({(1 - pivot.x) * size.x, (1 - pivot.y) * size.y, 0});
+    float left = std::min(a.x, b.x), right = std::max(a.x, b.x);
+    float bottom = std::min(a.y, b.y), top = std::max(a.y, b.y);
+    if (s.clipped) {
+      left = std::max(left, s.clipLeft);
+      right = std::min(right, s.clipRight);
+      bottom = std::max(bottom, s.clipBottom);
+      top = std::min(top, s.clipTop);
+    }
+    s.clipped = true;
+    s.clipLeft = left;
+    s.clipRight = std::max(left, right);
+    s.clipBottom = bottom;
+    s.clipTop = std::max(bottom, top);
   }
 
   static Vec3 RectCentre(const RectTransform* r) {
@@ -285,6 +317,13 @@ class Collector {
 
   void Finish(DrawItem& d, const State& s) {
     d.blocked = s.blocked;
+    if (s.clipped) {
+      d.clipped = true;
+      d.clipLeft = s.clipLeft;
+      d.clipBottom = s.clipBottom;
+      d.clipRight = s.clipRight;
+      d.clipTop = s.clipTop;
+    }
     for (const auto& q : s.squeezes)
       for (auto& p : d.corners) p = q.centre + (p - q.centre) * q.factor;
     out_.push_back(d);
@@ -345,6 +384,9 @@ SceneObject DrawList::HitTest(const std::vector<DrawItem>& items, const Vec3& wo
   for (auto it = items.rbegin(); it != items.rend(); ++it) {
     if (!it->touchTarget || it->blocked || !it->node) continue;
     if (!Inside(*it, world)) continue;
+    if (it->clipped &&
+        (world.x < it->clipLeft || world.x > it->clipRight || world.y < it->clipBottom || world.y > it->clipTop))
+      continue;
     auto n = it->node->world ? it->node->world->NodeById(it->node->id) : nullptr;
     if (n) return detail::Access::Handle(n);
   }

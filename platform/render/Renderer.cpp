@@ -381,8 +381,11 @@ void Renderer::Draw() {
         for (auto& o : sceneOverlays_) o();
         UseGameViewport();
       }
+      if (item.kind == DrawItem::Kind::Collider) continue;
+      if (item.clipped && !ClipTo(item, map)) continue;
       if (item.kind == DrawItem::Kind::Text) DrawText(item, *cam, map);
-      else if (item.kind != DrawItem::Kind::Collider) DrawItem(item, map);
+      else DrawItem(item, map);
+      if (item.clipped) SDL_RenderSetClipRect(renderer_, nullptr);
     }
   }
   if (!overlaid)
@@ -435,6 +438,19 @@ void Renderer::ScreenMap::Map(const std::array<Vec3, 4>& corners, float (&x)[4],
     x[i] = (corners[i].x - centre.x) * pixelsPerUnit + halfWidth;
     y[i] = viewHeight - ((corners[i].y - centre.y) * pixelsPerUnit + halfHeight);
   }
+}
+
+bool Renderer::ClipTo(const platform::DrawItem& item, const ScreenMap& map) {
+  float xs[4], ys[4];
+  map.Map({Vec3{item.clipLeft, item.clipBottom, 0}, Vec3{item.clipRight, item.clipBottom, 0},
+           Vec3{item.clipRight, item.clipTop, 0}, Vec3{item.clipLeft, item.clipTop, 0}},
+          xs, ys);
+  const int left = static_cast<int>(std::lround(xs[0])), right = static_cast<int>(std::lround(xs[1]));
+  const int top = static_cast<int>(std::lround(ys[2])), bottom = static_cast<int>(std::lround(ys[0]));
+  if (right <= left || bottom <= top) return false;
+  const SDL_Rect r{left, top, right - left, bottom - top};
+  SDL_RenderSetClipRect(renderer_, &r);
+  return true;
 }
 
 namespace {

@@ -121,6 +121,8 @@ class Renderer {
   ScreenMap MapFor(const Camera& cam) const;
   void DrawItem(const platform::DrawItem& item, const ScreenMap& map);
   void DrawText(const platform::DrawItem& item, const Camera& cam, const ScreenMap& map);
+  // Limits drawing to a clipped item's rectangle; false when nothing of it shows.
+  bool ClipTo(const platform::DrawItem& item, const ScreenMap& map);
   SDL_Texture* PictureTexture(const platform::DrawItem& item);
   void UseGameViewport();
   void ChooseArtDensity();

@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/render/BoxCollider2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Transform.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "tests/support/TestEngine.h"
 
 namespace {
@@ -68,5 +71,41 @@ INSTANTIATE_TEST_SUITE_P(
                       ChainCase{"TiltedOutOfThePlane",
                                 {{{0, 0, 0}, {30, 0, 0}, {1, 1, 1}}, {{0, 1, 0}, {0, 40, 15}, {1, 1, 2}}}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Scrolled-away content lies outside its view: it is drawn only inside the view's
+// rectangle and cannot be touched where the view does not show it.
+TEST(DrawListClipTest, WhatLiesBelowAScrollViewShowsAndTakesTouchesOnlyInsideIt) {
+  for (bool viewOn : {true, false}) {
+    testing_support::TestEngine engine;
+    auto cam = platform::SceneObject::Create("Main Camera");
+    cam.AddComponent<platform::Camera>();
+    cam.GetTransform().SetPosition({0, 0, -10});
+    auto view = platform::SceneObject::Create("View");
+    view.AddComponent<platform::RectTransform>()->SetSizeDelta({2, 2});
+    view.AddComponent<platform::ScrollRect>()->SetEnabled(viewOn);
+    auto add = [&](const char* name, Vec3 at) {
+      auto o = platform::SceneObject::Create(name);
+      o.SetParent(view, false);
+      o.GetTransform().SetLocalPosition(at);
+      o.AddComponent<platform::BoxCollider2D>();
+      return o;
+    };
+    auto shown = add("Shown", {0, 0, 0});
+    auto scrolledAway = add("ScrolledAway", {0, 5, 0});
+    auto items = platform::DrawList::Build(engine->GetWorld(), cam.GetComponent<platform::Camera>());
+    ASSERT_EQ(items.size(), 2u);
+    for (const auto& d : items) {
+      EXPECT_EQ(d.clipped, viewOn);
+      if (!viewOn) continue;
+      EXPECT_FLOAT_EQ(d.clipLeft, -1);
+      EXPECT_FLOAT_EQ(d.clipRight, 1);
+      EXPECT_FLOAT_EQ(d.clipBottom, -1);
+      EXPECT_FLOAT_EQ(d.clipTop, 1);
+    }
+    EXPECT_EQ(platform::DrawList::HitTest(items, {0, 0, 0}), shown);
+    EXPECT_EQ(platform::DrawList::HitTest(items, {0, 5, 0}), viewOn ? platform::SceneObject() : scrolledAway)
+        << "view on: " << viewOn;
+  }
+}
 
 }  // namespace
