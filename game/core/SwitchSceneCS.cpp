@@ -22,6 +22,8 @@ void SwitchSceneCS::Start() {
 void SwitchSceneCS::LoadLevel(std::string str) {
   if (settingMngr) settingMngr->BtnClickSnd();
   levelName = std::move(str);
+  // The load follows the click sound; its pictures come in meanwhile.
+  platform::SceneManager::PrepareScene(levelName);
   Invoke("LoadScene", 0.3f);
 }
 

@@ -6,6 +6,7 @@
 #include "kit/common/OskavelManager.h"
 #include "kit/scenes/NullLoadingScreen.h"
 #include "platform/reflect/TypeBuilder.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/time/Time.h"
 
 namespace Oskavel::LoadingScreen::Impl {
@@ -100,6 +101,8 @@ void LoadingScreen::BeginSequence() {
 }
 
 platform::Sequence LoadingScreen::LoadingSequence(std::string name, bool showAd) {
+  // The scene's pictures come in while the loading screen shows.
+  if (_sceneLoader) platform::SceneManager::PrepareScene(name);
   co_await Wait(1);
   bool loaded = false;
   co_await FollowLoad(StartLoad(name), &loaded);

@@ -98,7 +98,11 @@ void PictureDecoder::DropUntaken() {
 void PictureDecoder::Prefetch(const std::vector<std::pair<std::string, std::string>>& keyedFiles) {
   {
     std::lock_guard<std::mutex> lock(mutex_);
+    std::map<std::string, Job> again;
+    for (const auto& [key, file] : keyedFiles)
+      if (auto it = jobs_.find(key); it != jobs_.end() && it->second.done) again.insert(jobs_.extract(it));
     DropDoneLocked();
+    jobs_.merge(again);
     for (const auto& [key, file] : keyedFiles) {
       if (jobs_.count(key)) continue;
       jobs_[key].file = file;
@@ -119,6 +123,17 @@ SDL_Surface* PictureDecoder::Take(const std::string& key, bool& opaque) {
     return nullptr;
   }
   finished_.wait(lock, [&] { return it->second.done; });
+  SDL_Surface* s = it->second.surface;
+  opaque = it->second.opaque;
+  jobs_.erase(it);
+  return s;
+}
+
+SDL_Surface* PictureDecoder::TakeDecoded(const std::string& key, bool& opaque, bool& later) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  auto it = jobs_.find(key);
+  later = it != jobs_.end() && !it->second.done;
+  if (it == jobs_.end() || !it->second.done || !it->second.surface) return nullptr;
   SDL_Surface* s = it->second.surface;
   opaque = it->second.opaque;
   jobs_.erase(it);

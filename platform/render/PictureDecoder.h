@@ -49,12 +49,16 @@ class PictureDecoder {
   static SDL_Surface* ForUpload(SDL_Surface* s, const std::vector<std::uint32_t>& formats);
 
   // Decodes these files (key: the name the caller asks by; file: what to read). What an
-  // earlier call decoded and nobody took is dropped.
+  // earlier call decoded and nobody took is dropped, unless this call asks for it again.
   void Prefetch(const std::vector<std::pair<std::string, std::string>>& keyedFiles);
   // The decoded surface for `key` (the caller owns it) and whether every pixel is opaque,
   // waiting for it when it is being decoded; null when it was never asked for, not begun
   // yet, or cannot be read (the caller then reads it itself, and reports the reason).
   SDL_Surface* Take(const std::string& key, bool& opaque);
+  // Like Take, without waiting: the surface when its decode is done and it could be read;
+  // else null, with `later` telling whether it is still to come (false: never asked
+  // for, or unreadable, which is left for Take to report to whoever needs it).
+  SDL_Surface* TakeDecoded(const std::string& key, bool& opaque, bool& later);
   // Lends the picture of the asset file `key` at the density to `use`, without taking
   // it: a prefetched one is kept for whoever takes it later (decoded here first when no
   // worker has begun it); one never asked for is decoded here and freed after. False,

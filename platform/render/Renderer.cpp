@@ -180,14 +180,7 @@ Renderer::SpriteTexture* Renderer::EntryFor(const Sprite& sprite) {
       s = IMG_Load(ArtFile(asset->file).c_str());
       opaque = s && Opaque(s);
     }
-    if (s) {
-      t = SDL_CreateTextureFromSurface(renderer_, s);
-      SDL_FreeSurface(s);
-      if (t) {
-        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-        if (opaque) opaqueTextures_.insert(t);
-      }
-    }
+    if (s) t = MakeTexture(s, opaque);
     if (!t) Log::Write("Sprite '" + sprite.Name() + "' cannot be loaded from " + key + ": " + IMG_GetError());
     at = textures_.emplace(key, SpriteTexture{t, {}}).first;
   }
@@ -195,7 +188,40 @@ Renderer::SpriteTexture* Renderer::EntryFor(const Sprite& sprite) {
   return &at->second;
 }
 
+SDL_Texture* Renderer::MakeTexture(SDL_Surface* surface, bool opaque) {
+  SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, surface);
+  SDL_FreeSurface(surface);
+  if (t) {
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    if (opaque) opaqueTextures_.insert(t);
+  }
+  return t;
+}
+
+void Renderer::UploadAhead() {
+  // About one full-screen background a frame: a frame that uploads costs at most a
+  // cached frame more, and a scene's pictures are in within the usual short delay.
+  constexpr std::size_t kBudget = 4u << 20;
+  std::size_t bytes = 0;
+  auto next = ahead_.begin();
+  for (auto it = ahead_.begin(); it != ahead_.end(); ++it) {
+    bool later = false, opaque = false;
+    SDL_Surface* s = bytes < kBudget && !textures_.count(*it) ? decoder_->TakeDecoded(*it, opaque, later) : nullptr;
+    if (s) {
+      bytes += static_cast<std::size_t>(s->pitch) * static_cast<std::size_t>(s->h);
+      // Drawn by no scene yet: see SpriteTexture::ahead.
+      if (SDL_Texture* t = MakeTexture(s, opaque)) textures_.emplace(*it, SpriteTexture{t, {}, true});
+    } else if (later || (bytes >= kBudget && !textures_.count(*it))) {
+      // Still to come, or over this frame's budget.
+      if (next != it) *next = std::move(*it);
+      ++next;
+    }
+  }
+  ahead_.erase(next, ahead_.end());
+}
+
 void Renderer::NoteScene(SpriteTexture& e, int scene) {
+  e.ahead = false;
   if (std::find(e.scenes.begin(), e.scenes.end(), scene) == e.scenes.end()) e.scenes.push_back(scene);
 }
 
@@ -204,6 +230,7 @@ void Renderer::ForgetUnloadedScenes() {
   for (const auto& sc : engine_.GetWorld().Scenes()) loaded.push_back(sc.handle);
   if (loaded == loadedScenes_) return;
   loadedScenes_ = loaded;
+  ahead_.clear();
   auto gone = [&](int scene) { return scene != -1 && std::find(loaded.begin(), loaded.end(), scene) == loaded.end(); };
   for (auto& [key, e] : textures_)
     e.scenes.erase(std::remove_if(e.scenes.begin(), e.scenes.end(), gone), e.scenes.end());
@@ -239,6 +266,7 @@ void Renderer::ReleaseUnusedTextures() {
   // wanted: free them.
   if (decodesKeptFor_ > 0 && --decodesKeptFor_ == 0) {
     decoder_->DropUntaken();
+    FreeTextures([](const std::string&, const SpriteTexture& e) { return e.ahead; });
 #ifdef __GLIBC__
     // The last scene's pictures and the new one's decodes are freed by now: hand the
     // heap's free pages back rather than keep them resident.
@@ -250,7 +278,7 @@ void Renderer::ReleaseUnusedTextures() {
   decodesKeptFor_ = 30;
   // Drawn only by objects of scenes that are gone, and not by this frame: free its
   // memory; it is loaded again if a later scene shows it.
-  FreeTextures([](const std::string&, const SpriteTexture& e) { return e.scenes.empty(); });
+  FreeTextures([](const std::string&, const SpriteTexture& e) { return e.scenes.empty() && !e.ahead; });
 }
 
 void Renderer::PrefetchScene(const Json& scene) {
@@ -301,6 +329,12 @@ void Renderer::PrefetchScene(const Json& scene) {
   }
   decoder_->Prefetch(files);
   namedByLoad_ = std::move(named);
+  // The new scene's decodes are not the ones whose drop is counted down.
+  decodesKeptFor_ = 0;
+  if (DrawsEveryFrame()) {
+    ahead_.clear();
+    for (auto& f : files) ahead_.push_back(std::move(f.first));
+  }
 }
 
 std::size_t Renderer::PrefetchPending() const { return decoder_ ? decoder_->Pending() : 0; }
@@ -367,6 +401,7 @@ void Renderer::Draw() {
   stale_ = false;
   UpdateViewport();
   ForgetUnloadedScenes();
+  if (!ahead_.empty()) UploadAhead();
   Camera* cam = Camera::Main();
   ClearFrame(cam ? cam->backgroundColor : Color{0.95f, 0.9f, 0.97f, 1});
   // What lies between the scene and the GUI (banners) goes under the canvases sorted above

@@ -89,7 +89,8 @@ class Renderer {
   // True when every pixel of the picture is opaque.
   static bool Opaque(SDL_Surface* surface);
   // Starts decoding, off the main thread, the pictures a scene's file names (called when
-  // an asynchronous load has read the file).
+  // an asynchronous load or a preparation has read the file). A renderer that draws every
+  // frame also uploads them as they are decoded, a few a frame, until the scenes change.
   void PrefetchScene(const Json& scene);
   std::size_t PrefetchPending() const;
   // Pixels per layout unit of the art drawn: 1 for outputs up to 1280 x 720 (built art
@@ -147,8 +148,16 @@ class Renderer {
   struct SpriteTexture {
     SDL_Texture* texture = nullptr;
     std::vector<int> scenes;  // handles of the scenes whose objects drew it; -1 persistent
+    // Uploaded ahead for a scene to come and not drawn yet: kept as long as its decode
+    // would have been (what a scene shows from its second frame on, such as a chosen
+    // character's pictures), then freed unless drawn.
+    bool ahead = false;
   };
   SpriteTexture* EntryFor(const Sprite& sprite);
+  // A texture of the surface, which it frees; null when it cannot be made.
+  SDL_Texture* MakeTexture(SDL_Surface* surface, bool opaque);
+  // Uploads decoded pictures of the scene to come, up to a budget a frame.
+  void UploadAhead();
   static void NoteScene(SpriteTexture& e, int scene);
   // When the loaded scenes changed: forgets the scenes gone, before a frame; then, after
   // it, frees the textures that only their objects drew and that frame did not.
@@ -158,6 +167,8 @@ class Renderer {
   // Every picture the scene file of the asynchronous load under way names, until the
   // scenes change.
   std::optional<std::set<std::string>> namedByLoad_;
+  // Pictures of the scene to come not uploaded yet, in drawing order.
+  std::vector<std::string> ahead_;
   bool releasePending_ = false;
   int decodesKeptFor_ = 0;  // drawn frames until the untaken decodes go
   std::map<std::string, SpriteTexture> textures_;

@@ -120,6 +120,30 @@ bool SceneDirector::Activate(const std::string& name, const std::string& file, c
   return true;
 }
 
+bool SceneDirector::Prepare(const std::string& name) {
+  std::error_code ec;
+  if (BuildIndexOf(name) < 0 || !std::filesystem::exists(engine_.Assets().ScenePath(name), ec)) return false;
+  if (preparedName_ == name && prepared_) return true;
+  try {
+    prepared_ = std::make_shared<const Json>(detail::SceneBuilder::ReadFile(engine_.Assets().ScenePath(name).string()));
+  } catch (const SceneError&) {
+    prepared_.reset();
+    preparedName_.clear();
+    return false;
+  }
+  preparedName_ = name;
+  if (parsedListener_) parsedListener_(*prepared_);
+  return true;
+}
+
+std::shared_ptr<const Json> SceneDirector::TakePrepared(const std::string& name) {
+  std::shared_ptr<const Json> p;
+  if (preparedName_ == name) p = std::move(prepared_);
+  prepared_.reset();
+  preparedName_.clear();
+  return p;
+}
+
 bool SceneDirector::LoadNow(const std::string& name, LoadSceneMode mode) {
   if (!Known(name, "LoadScene")) return false;
   return Activate(name, engine_.Assets().ScenePath(name).string(), nullptr, mode, nullptr);
@@ -139,7 +163,8 @@ void SceneDirector::ProcessPending() {
     if (r.op && !r.parsed) {
       // First frame of an asynchronous load: read and check the file, finish later.
       try {
-        r.parsed = std::make_shared<const Json>(detail::SceneBuilder::ReadFile(file));
+        r.parsed = TakePrepared(r.name);
+        if (!r.parsed) r.parsed = std::make_shared<const Json>(detail::SceneBuilder::ReadFile(file));
         r.op->progress = 0.9f;
         if (parsedListener_) parsedListener_(*r.parsed);
         keep.push_back(std::move(r));
@@ -154,6 +179,7 @@ void SceneDirector::ProcessPending() {
       keep.push_back(std::move(r));
       continue;
     }
+    if (!r.op) r.parsed = TakePrepared(r.name);
     std::string error;
     bool ok = Activate(r.name, file, r.parsed ? &*r.parsed : nullptr, r.mode, &error);
     if (r.op) {

@@ -30,13 +30,18 @@ class SceneDirector {
   bool Load(int buildIndex, LoadSceneMode mode);
   std::shared_ptr<AsyncOperation> LoadAsync(const std::string& name, LoadSceneMode mode);
   std::shared_ptr<AsyncOperation> LoadAsync(int buildIndex, LoadSceneMode mode);
+  // Reads a scene's file ahead of a load about to be asked for (a button whose load
+  // follows after a short delay), so that its pictures are decoded and uploaded while
+  // the current scene still shows; the load then builds from what was read. Nothing else
+  // changes. False, and quiet, when the scene cannot be read: its load reports why.
+  bool Prepare(const std::string& name);
   // Loads right away (outside a frame: tests, start-up). Returns false on failure.
   bool LoadNow(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
   // Loads a scene from any file (tests), under the given name.
   bool LoadFile(const std::string& path, const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
 
-  // Told of every scene file an asynchronous load has read, before it is built (the
-  // renderer starts decoding its pictures then). Null: nobody.
+  // Told of every scene file an asynchronous load or a preparation has read, before it
+  // is built (the renderer starts decoding its pictures then). Null: nobody.
   void SetParsedListener(std::function<void(const Json&)> listener) { parsedListener_ = std::move(listener); }
 
   SceneInfo Active() const;
@@ -54,12 +59,16 @@ class SceneDirector {
   bool Activate(const std::string& name, const std::string& file, const Json* parsed, LoadSceneMode mode,
                 std::string* error);
   bool Known(const std::string& name, const char* what);
+  // What a preparation read for `name`, handed over once; null when none.
+  std::shared_ptr<const Json> TakePrepared(const std::string& name);
 
   Engine& engine_;
   mutable bool listLoaded_ = false;
   mutable std::vector<std::string> buildList_;
   std::vector<Request> pending_;
   std::function<void(const Json&)> parsedListener_;
+  std::string preparedName_;
+  std::shared_ptr<const Json> prepared_;
 };
 
 }  // namespace platform

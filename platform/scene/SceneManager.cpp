@@ -15,6 +15,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex, LoadSceneMode mode) {
   return Engine::Current().Scenes().LoadAsync(buildIndex, mode);
 }
+void SceneManager::PrepareScene(const std::string& name) { Engine::Current().Scenes().Prepare(name); }
 SceneInfo SceneManager::GetActiveScene() { return Engine::Current().Scenes().Active(); }
 int SceneManager::SceneCount() { return Engine::Current().Scenes().LoadedCount(); }
 int SceneManager::SceneCountInBuildSettings() {

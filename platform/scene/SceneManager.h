@@ -16,6 +16,8 @@ class SceneManager {
   static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name,
                                                         LoadSceneMode mode = LoadSceneMode::Single);
   static std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
+  // A load of `name` is about to be asked for: read it ahead (see SceneDirector::Prepare).
+  static void PrepareScene(const std::string& name);
   static SceneInfo GetActiveScene();
   static int SceneCount();
   static int SceneCountInBuildSettings();

@@ -4,7 +4,10 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <thread>
 
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
@@ -355,6 +358,66 @@ TEST_F(RendererTest, AnAsynchronousChangeKeepsThePicturesBothScenesShow) {
   EXPECT_FALSE(platform::Log::Contains("cannot be loaded")) << "the picture both scenes show was read again";
   EXPECT_EQ(renderer->SpriteTextureCount(), 2u);  // pic_a went, pic_b came
   EXPECT_GT(Pixel(px, w, 640, 360).r, 200);
+}
+
+// A renderer drawing every frame uploads the pictures of a prepared scene while the
+// current one still shows: the load that follows reads no file (the pictures are gone by
+// then, which would be reported), also for an object shown only from a later frame.
+// What a prepared scene that never came uploaded goes soon after the next scene change
+// (half a second of frames, as its decodes would).
+TEST_F(RendererTest, APreparedScenesPicturesAreUploadedBeforeItsLoadAndFreedIfItDoesNotCome) {
+  renderer.reset();
+  platform::Renderer::Options options;
+  options.drawEveryFrame = true;
+  std::string error;
+  renderer = platform::Renderer::Create(*engine, options, &error);
+  ASSERT_TRUE(renderer) << error;
+  for (const char* n : {"pic_a", "pic_b"}) {
+    WritePlain(engine.Dir() / "sprites" / (std::string(n) + ".png"), 16, 16, 255, 0, 0);
+    engine->Assets().AddSprite(n, 16, 16, 32, engine.Dir() / "sprites" / (std::string(n) + ".png"));
+  }
+  engine.WriteScene("A", R"({ "objects": [
+    { "name": "Main Camera", "position": [0, 0, -10], "components": [ {"type": "Camera"} ] },
+    { "name": "Thing", "components": [ {"type": "SpriteRenderer", "sprite": "pic_a"} ] },
+    { "name": "Later", "active": false, "components": [ {"type": "SpriteRenderer", "sprite": "pic_b"} ] } ] })");
+  engine.WriteScene("B", PictureScene("pic_b"));
+  engine.WriteScene("Empty", R"({ "objects": [
+    { "name": "Main Camera", "position": [0, 0, -10], "components": [ {"type": "Camera"} ] } ] })");
+  ASSERT_TRUE(engine->Scenes().LoadNow("Empty"));
+  engine->Step();
+  // Waits for the decoder's workers by their results, not by the clock.
+  auto uploadedAhead = [&](std::size_t count) {
+    for (int i = 0; i < 20000 && renderer->SpriteTextureCount() < count; ++i) {
+      engine->Step();
+      std::this_thread::sleep_for(std::chrono::microseconds(250));
+    }
+    return renderer->SpriteTextureCount() == count;
+  };
+
+  ASSERT_TRUE(engine->Scenes().Prepare("B"));
+  ASSERT_TRUE(uploadedAhead(1));
+  ASSERT_TRUE(engine->Scenes().Load("Empty", platform::LoadSceneMode::Single));
+  for (int i = 0; i < 31; ++i) engine->Step();
+  EXPECT_EQ(renderer->SpriteTextureCount(), 0u) << "the picture of the scene that did not come stays";
+
+  ASSERT_TRUE(engine->Scenes().Prepare("A"));
+  ASSERT_TRUE(uploadedAhead(2));
+  std::filesystem::remove(engine.Dir() / "sprites" / "pic_a.png");
+  std::filesystem::remove(engine.Dir() / "sprites" / "pic_b.png");
+  ASSERT_TRUE(engine->Scenes().Load("A", platform::LoadSceneMode::Single));
+  engine->Step();
+  engine->Step();
+  platform::SceneObject::Find("Thing").SetActive(false);
+  auto later = platform::SceneObject::Create("Later");  // shown from the third frame
+  later.AddComponent<platform::SpriteRenderer>()->sprite = engine->Assets().FindSprite("pic_b");
+  engine->Step();
+  std::vector<std::uint8_t> px;
+  int w = 0, h = 0;
+  ASSERT_TRUE(renderer->ReadPixels(px, w, h));
+  EXPECT_FALSE(platform::Log::Contains("cannot be loaded")) << "a prepared picture was read again";
+  EXPECT_GT(Pixel(px, w, 640, 360).r, 200);
+  for (int i = 0; i < 31; ++i) engine->Step();
+  EXPECT_EQ(renderer->SpriteTextureCount(), 2u) << "a picture the scene drew went while it is loaded";
 }
 
 TEST_F(RendererTest, ASceneLoadedAgainKeepsItsTextures) {

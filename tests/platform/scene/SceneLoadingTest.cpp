@@ -114,6 +114,38 @@ TEST_F(SceneLoadingTest, AsyncLoadReportsProgressAndFinishesOverAtLeastOneFrame)
   EXPECT_EQ(SceneManager::GetActiveScene().name, "Second");
 }
 
+// A preparation reads ahead and changes nothing else; the load it precedes, either way,
+// builds the scene as without it, and a scene that cannot be read is reported by its load.
+TEST_F(SceneLoadingTest, APreparedSceneLoadsAsWithoutPreparationAndOnlyItsLoadReportsAFault) {
+  engine.WriteScene("Broken", R"({ "objects": [ { "name": )");
+  for (bool async : {false, true}) {
+    ASSERT_TRUE(engine->Scenes().LoadNow("First"));
+    std::size_t mark = platform::Log::Mark();
+    SceneManager::PrepareScene("Second");
+    SceneManager::PrepareScene("Nowhere");
+    SceneManager::PrepareScene("Broken");
+    SceneManager::PrepareScene("Second");
+    engine->Step();
+    EXPECT_EQ(SceneManager::GetActiveScene().name, "First") << "async " << async;
+    EXPECT_TRUE(platform::Log::LinesSince(mark).empty()) << "async " << async;
+    auto op = async ? SceneManager::LoadSceneAsync("Second") : nullptr;
+    if (!async) SceneManager::LoadScene("Second");
+    for (int i = 0; i < 3 && op && !op->isDone; ++i) engine->Step();
+    if (!async) engine->Step();
+    EXPECT_EQ(SceneManager::GetActiveScene().name, "Second") << "async " << async;
+    EXPECT_TRUE(SceneObject::Find("S")) << "async " << async;
+
+    mark = platform::Log::Mark();
+    SceneManager::PrepareScene("Broken");
+    SceneManager::LoadScene("Broken");
+    engine->Step();
+    const auto lines = platform::Log::LinesSince(mark);
+    ASSERT_EQ(lines.size(), 1u) << "async " << async;
+    EXPECT_NE(lines[0].find("Scene 'Broken' not loaded"), std::string::npos) << lines[0];
+    EXPECT_EQ(SceneManager::GetActiveScene().name, "Second");
+  }
+}
+
 TEST_F(SceneLoadingTest, UnknownSceneNameLogsOneLineAndStays) {
   ASSERT_TRUE(engine->Scenes().LoadNow("First"));
   std::size_t mark = platform::Log::Mark();
