@@ -133,6 +133,10 @@ int GameApp::Run() {
     if (exitCode != 0 && recorder) recorder->Comment("the scripted start stopped here: " + failure);
     if (runner.CutShort())
       std::fprintf(stdout, "%s: cut short after %lld frames\n", options_.script.c_str(), runner.FramesRun());
+    else if (exitCode == 0)
+      // What the script played, to set its wall time against.
+      std::fprintf(stdout, "%s: played %lld frames (%.1f s of game time)\n", options_.script.c_str(),
+                   runner.FramesRun(), static_cast<double>(runner.FramesRun()) * engine.Options().fixedStep);
     scriptFrames = runner.FramesRun();
   }
   if (options_.monkey > 0) {

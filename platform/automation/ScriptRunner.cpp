@@ -489,6 +489,9 @@ void ScriptRunner::Execute(const std::string& raw) {
 
 void ScriptRunner::DoStart(const Words& words) {
   Need(words, 2, "start SCENE");
+  // Named ahead, the scene's pictures decode on the workers while it is built, and the
+  // first frame drawn (a screenshot) waits for them instead of reading each in turn.
+  engine_.Scenes().Prepare(words[1]);
   if (!engine_.Scenes().Load(words[1], LoadSceneMode::Single)) throw ScriptError("unknown scene '" + words[1] + "'");
   Step();
   if (engine_.Scenes().Active().name != words[1]) throw ScriptError("scene '" + words[1] + "' did not load");

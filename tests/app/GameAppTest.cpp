@@ -311,6 +311,8 @@ TEST_F(GameAppTest, ARecordingOnTopOfAScriptKeepsTheScriptedStartAndCanBeCutShor
   std::ofstream(checked) << recorded << "expect scene Sewing\nexpect value @CutttingControl.lineCount == 2\n"
                          << "expect setting PillowId == 1\n";
   ASSERT_EQ(Replay(checked), 0) << ReadText(dir / "replay.out") << "\n" << recorded;
+  EXPECT_NE(ReadText(dir / "replay.out").find(checked.string() + ": played "), std::string::npos)
+      << ReadText(dir / "replay.out");
   EXPECT_EQ(Settings(dir / "play-data"), Settings(dir / "rec-data"));
   ExpectSamePicture(dir / "recorded.png", dir / "replayed.png");
 
@@ -320,6 +322,13 @@ TEST_F(GameAppTest, ARecordingOnTopOfAScriptKeepsTheScriptedStartAndCanBeCutShor
   ASSERT_EQ(Replay(dir / "session.txt", "--frames " + std::to_string(scriptedFrames)), 0)
       << ReadText(dir / "replay.out");
   EXPECT_NE(ReadText(dir / "replay.out").find("cut short after " + std::to_string(scriptedFrames) + " frames"),
+            std::string::npos)
+      << ReadText(dir / "replay.out");
+  EXPECT_EQ(ReadText(dir / "replay.out").find(": played "), std::string::npos) << ReadText(dir / "replay.out");
+
+  // Played whole: what it played.
+  ASSERT_EQ(Replay(script), 0) << ReadText(dir / "replay.out");
+  EXPECT_NE(ReadText(dir / "replay.out").find(script.string() + ": played 213 frames (3.5 s of game time)"),
             std::string::npos)
       << ReadText(dir / "replay.out");
   ExpectSamePicture(dir / "chosen.png", dir / "replayed.png");
