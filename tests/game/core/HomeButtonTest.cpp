@@ -1,6 +1,9 @@
-// Every level has a way home: the house in the top-left corner leads to the mode menu
-// through the scene's settings corner, with its click.
+// Every level has a way home: the house at the top left (in the corner, or beside the
+// list panel that fills the left edge) leads to the mode menu through the scene's
+// settings corner, with its click.
 #include "game/core/HomeButton.h"
+
+#include <ostream>
 
 #include "game/core/AudioManager.h"
 #include "platform/media/AudioSource.h"
@@ -12,15 +15,21 @@ using namespace game;
 
 namespace {
 
-class HomeButtonTest : public testing_support::SewingScene, public ::testing::WithParamInterface<const char*> {};
+struct Level {
+  const char* scene;
+  float maxX;  // how far from the left edge the house's centre may lie
+};
+void PrintTo(const Level& level, std::ostream* os) { *os << level.scene; }
 
-TEST_P(HomeButtonTest, TheHouseInTheTopLeftCornerLeadsToTheModeMenu) {
-  ASSERT_TRUE(Play(std::string("start ") + GetParam() + "\nwait 0.5\n"));
-  // In the corner, clear of the play: its centre within 150 layout units of the top left.
+class HomeButtonTest : public testing_support::SewingScene, public ::testing::WithParamInterface<Level> {};
+
+TEST_P(HomeButtonTest, TheHouseAtTheTopLeftLeadsToTheModeMenu) {
+  ASSERT_TRUE(Play(std::string("start ") + GetParam().scene + "\nwait 0.5\n"));
+  // At the top left, clear of the play: its centre within 150 units of the top.
   platform::Camera* cam = platform::Camera::Main();
   ASSERT_NE(cam, nullptr);
   const platform::Vec3 at = cam->WorldToScreenPoint(Pos("HomeCorner"));
-  EXPECT_LT(at.x, 150.0f);
+  EXPECT_LT(at.x, GetParam().maxX);
   EXPECT_GT(at.y, cam->ScreenHeight() - 150.0f);
 
   ASSERT_TRUE(Play("tap HomeCorner\n"));
@@ -29,7 +38,11 @@ TEST_P(HomeButtonTest, TheHouseInTheTopLeftCornerLeadsToTheModeMenu) {
   EXPECT_EQ(platform::SceneManager::GetActiveScene().name, "Modes");
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, HomeButtonTest, ::testing::Values("Sewing", "Shampoo"),
-                         [](const auto& info) { return std::string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Levels, HomeButtonTest,
+                         ::testing::Values(Level{"Sewing", 150}, Level{"Decorate", 150}, Level{"Spa", 150},
+                                           Level{"Shampoo", 150}, Level{"Money", 150}, Level{"PillowFight", 150},
+                                           Level{"Dream", 150}, Level{"Dressup", 350}, Level{"Makeup", 350},
+                                           Level{"Decor", 350}),
+                         [](const auto& info) { return std::string(info.param.scene); });
 
 }  // namespace
