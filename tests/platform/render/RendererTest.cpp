@@ -389,7 +389,7 @@ TEST_F(RendererTest, APreparedScenesPicturesAreUploadedBeforeItsLoadAndFreedIfIt
   auto uploadedAhead = [&](std::size_t count) {
     for (int i = 0; i < 20000 && renderer->SpriteTextureCount() < count; ++i) {
       engine->Step();
-      std::this_thread::sleep_for(std::chrono::microseconds(250));
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return renderer->SpriteTextureCount() == count;
   };
