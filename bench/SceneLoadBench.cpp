@@ -96,9 +96,11 @@ void OnFreshEngines(benchmark::State& state, Body&& body) {
 // The game's own scene changes: a button asks for the load 0.3 s after its click (18
 // frames), then the scene is loaded at the end of a frame and drawn in it; the loading
 // screen asks for an asynchronous load a second after it shows (60 frames). Timed: the
-// frame that first draws the scene. Prepared: the scene is named ahead at the click, as
-// the game's buttons and the loading screen do.
-void SwitchFrame(benchmark::State& state, const std::string& scene, bool prepared, bool loadingScreen) {
+// frame that first draws the scene, or with `startFrame` the one after it (its
+// components' Start). Prepared: the scene is named ahead at the click, as the game's
+// buttons and the loading screen do.
+void SwitchFrame(benchmark::State& state, const std::string& scene, bool prepared, bool loadingScreen,
+                 bool startFrame) {
   OnFreshEngines(state, [&](platform::Engine& engine, platform::Renderer& renderer) {
     if (prepared) engine.Scenes().Prepare(scene);
     for (int i = 0; i < (loadingScreen ? 60 : 18); ++i) Frame(engine, renderer);
@@ -106,6 +108,7 @@ void SwitchFrame(benchmark::State& state, const std::string& scene, bool prepare
     if (!op) engine.Scenes().Load(scene, platform::LoadSceneMode::Single);
     double ms = 0;
     for (int i = 0; i < 10 && (i == 0 || (op && !op->isDone)); ++i) ms = Frame(engine, renderer);
+    if (startFrame) ms = Frame(engine, renderer);
     state.SetIterationTime(ms / 1000.0);
     if (engine.Scenes().Active().name == scene) return true;
     state.SkipWithError("not loaded");
@@ -160,14 +163,16 @@ int main(int argc, char** argv) {
             ->Iterations(5)
             ->Unit(benchmark::kMillisecond);
       struct Change {
-        bool prepared, loadingScreen;
+        bool prepared, loadingScreen, startFrame;
         const char* label;
       };
-      for (auto c : {Change{false, false, "BM_SwitchUnprepared/"}, Change{true, false, "BM_SwitchPrepared/"},
-                     Change{true, true, "BM_LoadingScreenPrepared/"}})
+      for (auto c :
+           {Change{false, false, false, "BM_SwitchUnprepared/"}, Change{true, false, false, "BM_SwitchPrepared/"},
+            Change{true, false, true, "BM_SwitchPreparedStart/"},
+            Change{true, true, false, "BM_LoadingScreenPrepared/"}})
         benchmark::RegisterBenchmark((std::string(c.label) + name).c_str(),
                                      [name, c](benchmark::State& s) {
-                                       SwitchFrame(s, name, c.prepared, c.loadingScreen);
+                                       SwitchFrame(s, name, c.prepared, c.loadingScreen, c.startFrame);
                                      })
             ->UseManualTime()
             ->Iterations(5)

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <mutex>
+#include <set>
 
 namespace platform {
 namespace {
@@ -16,7 +17,25 @@ std::map<std::string, PictureHints::Hint>& Hints() {
   return hints;
 }
 
+std::set<std::string>& Readers() {
+  static std::set<std::string> readers;
+  return readers;
+}
+
 }  // namespace
+
+void PictureHints::RegisterPixelReader(const std::string& type) {
+  std::lock_guard<std::mutex> lock(Guard());
+  Readers().insert(type);
+}
+
+bool PictureHints::ReadsPixels(const Json& component) {
+  if (!component.is_object()) return false;
+  auto type = component.find("type");
+  if (type == component.end() || !type->is_string()) return false;
+  std::lock_guard<std::mutex> lock(Guard());
+  return Readers().count(type->get<std::string>()) > 0;
+}
 
 void PictureHints::Register(const std::string& type, Hint hint) {
   std::lock_guard<std::mutex> lock(Guard());

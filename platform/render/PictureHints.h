@@ -19,6 +19,11 @@ class PictureHints {
   static void Register(const std::string& type, Hint hint);
   // The names hinted by `component` (an object with a "type"), added to `names`.
   static void Collect(const Json& component, Engine& engine, std::vector<std::string>& names);
+  // Components of this type read the pixels of the pictures named on their object (a
+  // scratch card's cover) instead of drawing them: those are decoded ahead and left for
+  // the read, not uploaded ahead, unless something else in the scene names them too.
+  static void RegisterPixelReader(const std::string& type);
+  static bool ReadsPixels(const Json& component);
 };
 
 }  // namespace platform

@@ -284,20 +284,22 @@ void Renderer::ReleaseUnusedTextures() {
 void Renderer::PrefetchScene(const Json& scene) {
   if (!decoder_) return;
   std::vector<std::pair<std::string, std::string>> files;
-  std::set<std::string> seen, named;
+  std::set<std::string> seen, named, drawn;
   // Any string in the file that names a sprite: fields, arrays, animation keys alike.
-  auto add = [&](const std::string& name) {
+  // `read`: named on an object whose components read pixels rather than draw them.
+  auto add = [&](const std::string& name, bool read) {
     const Sprite sprite = engine_.Assets().FindSprite(name);
     const SpriteAsset* a = sprite.Asset();
     if (!a || a->file.empty()) return;
     std::string key = a->file.string();
     named.insert(key);
+    if (!read) drawn.insert(key);
     if (textures_.count(key) || !seen.insert(key).second) return;
     files.emplace_back(std::move(key), ArtFile(a->file));
   };
   // Depth first in file order, so that the pictures decode roughly in drawing order;
   // components that choose theirs at run time name them through their hints.
-  std::vector<const Json*> todo{&scene};
+  std::vector<std::pair<const Json*, bool>> todo{{&scene, false}};
   std::vector<std::string> hinted;
   // The templates the scene places are read here too (small files, kept for the build),
   // so that their pictures are not decoded on the main thread in the frame the scene
@@ -305,24 +307,31 @@ void Renderer::PrefetchScene(const Json& scene) {
   std::vector<Prefab> prefabs;
   std::set<std::string> prefabsSeen;
   while (!todo.empty()) {
-    const Json* j = todo.back();
+    const auto [j, read] = todo.back();
     todo.pop_back();
     if (j->is_string()) {
-      add(j->get<std::string>());
+      add(j->get<std::string>(), read);
     } else if (j->is_structured()) {
+      const auto components = j->is_object() ? j->find("components") : j->end();
+      const Json* readers = components != j->end() && components->is_array() &&
+                                    std::any_of(components->begin(), components->end(),
+                                                [](const Json& c) { return PictureHints::ReadsPixels(c); })
+                                ? &*components
+                                : nullptr;
       if (j->is_object()) {
         hinted.clear();
         PictureHints::Collect(*j, engine_, hinted);
-        for (const auto& n : hinted) add(n);
+        for (const auto& n : hinted) add(n, read);
       }
-      for (auto child = j->rbegin(); child != j->rend(); ++child) todo.push_back(&*child);
+      for (auto child = j->rbegin(); child != j->rend(); ++child)
+        todo.emplace_back(&*child, read || &*child == readers);
       const auto p = j->is_object() ? j->find("prefab") : j->end();
       if (p != j->end() && p->is_string() && prefabsSeen.insert(p->get<std::string>()).second) {
         // Next, ahead of the instance's own fields; one that cannot be read is reported
         // when the scene is built.
         if (Prefab t = engine_.Resources().LoadQuietly(p->get<std::string>())) {
           prefabs.push_back(t);
-          todo.push_back(&t.Root());
+          todo.emplace_back(&t.Root(), false);
         }
       }
     }
@@ -332,8 +341,10 @@ void Renderer::PrefetchScene(const Json& scene) {
   // The new scene's decodes are not the ones whose drop is counted down.
   decodesKeptFor_ = 0;
   if (DrawsEveryFrame()) {
+    // Pictures only read (a scratch card's cover) stay in the decoder for that read.
     ahead_.clear();
-    for (auto& f : files) ahead_.push_back(std::move(f.first));
+    for (auto& f : files)
+      if (drawn.count(f.first)) ahead_.push_back(std::move(f.first));
   }
 }
 

@@ -13,6 +13,7 @@
 #include "platform/input/EventSystem.h"
 #include "platform/reflect/TypeBuilder.h"
 #include "platform/render/PictureDecoder.h"
+#include "platform/render/PictureHints.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/RectTransform.h"
 
@@ -77,6 +78,8 @@ void ScratchCard::Reflect(TypeBuilder<ScratchCard>& t) {
       .Field("onEraseProgress", &ScratchCard::onEraseProgress)
       .ReadOnly("progress", &ScratchCard::Progress)
       .Op("ResetCover", &ScratchCard::ResetCover);
+  // Its cover is read into the mask, not drawn: left decoded for that read.
+  PictureHints::RegisterPixelReader("ScratchCard");
 }
 
 void ScratchCard::Awake() { Rebuild(); }

@@ -7,6 +7,8 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
+#include <initializer_list>
 #include <thread>
 
 #include "platform/core/Log.h"
@@ -360,38 +362,52 @@ TEST_F(RendererTest, AnAsynchronousChangeKeepsThePicturesBothScenesShow) {
   EXPECT_GT(Pixel(px, w, 640, 360).r, 200);
 }
 
+// A renderer that draws every frame, as in a window, over an empty scene; red pictures.
+class PreparedSceneTest : public RendererTest {
+ protected:
+  void SetUp() override {
+    platform::Renderer::Options options;
+    options.drawEveryFrame = true;
+    std::string error;
+    renderer = platform::Renderer::Create(*engine, options, &error);
+    ASSERT_TRUE(renderer) << error;
+    engine.WriteScene("Empty", R"({ "objects": [
+      { "name": "Main Camera", "position": [0, 0, -10], "components": [ {"type": "Camera"} ] } ] })");
+    ASSERT_TRUE(engine->Scenes().LoadNow("Empty"));
+    engine->Step();
+  }
+  void AddPictures(std::initializer_list<const char*> names) {
+    for (const char* n : names) {
+      WritePlain(engine.Dir() / "sprites" / (std::string(n) + ".png"), 16, 16, 255, 0, 0);
+      engine->Assets().AddSprite(n, 16, 16, 32, engine.Dir() / "sprites" / (std::string(n) + ".png"));
+    }
+  }
+  // Steps frames until `done` (the decoder's workers are waited for by their results, not
+  // by the clock); false when it never is.
+  bool StepUntil(const std::function<bool()>& done) {
+    for (int i = 0; i < 20000 && !done(); ++i) {
+      engine->Step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return done();
+  }
+};
+
 // A renderer drawing every frame uploads the pictures of a prepared scene while the
 // current one still shows: the load that follows reads no file (the pictures are gone by
 // then, which would be reported), also for an object shown only from a later frame.
 // What a prepared scene that never came uploaded goes soon after the next scene change
 // (half a second of frames, as its decodes would).
-TEST_F(RendererTest, APreparedScenesPicturesAreUploadedBeforeItsLoadAndFreedIfItDoesNotCome) {
-  renderer.reset();
-  platform::Renderer::Options options;
-  options.drawEveryFrame = true;
-  std::string error;
-  renderer = platform::Renderer::Create(*engine, options, &error);
-  ASSERT_TRUE(renderer) << error;
-  for (const char* n : {"pic_a", "pic_b"}) {
-    WritePlain(engine.Dir() / "sprites" / (std::string(n) + ".png"), 16, 16, 255, 0, 0);
-    engine->Assets().AddSprite(n, 16, 16, 32, engine.Dir() / "sprites" / (std::string(n) + ".png"));
-  }
+TEST_F(PreparedSceneTest, ItsPicturesAreUploadedBeforeItsLoadAndFreedIfItDoesNotCome) {
+  AddPictures({"pic_a", "pic_b"});
   engine.WriteScene("A", R"({ "objects": [
     { "name": "Main Camera", "position": [0, 0, -10], "components": [ {"type": "Camera"} ] },
     { "name": "Thing", "components": [ {"type": "SpriteRenderer", "sprite": "pic_a"} ] },
     { "name": "Later", "active": false, "components": [ {"type": "SpriteRenderer", "sprite": "pic_b"} ] } ] })");
   engine.WriteScene("B", PictureScene("pic_b"));
-  engine.WriteScene("Empty", R"({ "objects": [
-    { "name": "Main Camera", "position": [0, 0, -10], "components": [ {"type": "Camera"} ] } ] })");
-  ASSERT_TRUE(engine->Scenes().LoadNow("Empty"));
-  engine->Step();
-  // Waits for the decoder's workers by their results, not by the clock.
   auto uploadedAhead = [&](std::size_t count) {
-    for (int i = 0; i < 20000 && renderer->SpriteTextureCount() < count; ++i) {
-      engine->Step();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return renderer->SpriteTextureCount() == count;
+    return StepUntil([&] { return renderer->SpriteTextureCount() >= count; }) &&
+           renderer->SpriteTextureCount() == count;
   };
 
   ASSERT_TRUE(engine->Scenes().Prepare("B"));
@@ -418,6 +434,28 @@ TEST_F(RendererTest, APreparedScenesPicturesAreUploadedBeforeItsLoadAndFreedIfIt
   EXPECT_GT(Pixel(px, w, 640, 360).r, 200);
   for (int i = 0; i < 31; ++i) engine->Step();
   EXPECT_EQ(renderer->SpriteTextureCount(), 2u) << "a picture the scene drew went while it is loaded";
+}
+
+// A scratch card reads its cover's pixels rather than drawing it: a prepared scene leaves
+// that picture decoded for the card (no texture of it, and no file read when the card
+// wakes), while what the scene draws is uploaded ahead.
+TEST_F(PreparedSceneTest, AScratchCardsCoverIsLeftDecodedForItsRead) {
+  AddPictures({"pic_a", "pic_cover"});
+  engine.WriteScene("Card", R"({ "objects": [
+    { "name": "Main Camera", "position": [0, 0, -10], "components": [ {"type": "Camera"} ] },
+    { "name": "Thing", "components": [ {"type": "SpriteRenderer", "sprite": "pic_a"} ] },
+    { "name": "Canvas", "components": [ {"type": "Canvas"}, {"type": "RectTransform"} ], "children": [
+      { "name": "Card", "components": [ {"type": "RectTransform", "size": [100, 100]},
+                                        {"type": "ScratchCard", "cover": "pic_cover"} ] } ] } ] })");
+  ASSERT_TRUE(engine->Scenes().Prepare("Card"));
+  StepUntil([&] { return renderer->SpriteTextureCount() >= 1 && renderer->PrefetchPending() <= 1; });
+  EXPECT_EQ(renderer->SpriteTextureCount(), 1u) << "the cover was uploaded as a texture";
+  std::filesystem::remove(engine.Dir() / "sprites" / "pic_a.png");
+  std::filesystem::remove(engine.Dir() / "sprites" / "pic_cover.png");
+  ASSERT_TRUE(engine->Scenes().Load("Card", platform::LoadSceneMode::Single));
+  engine->Step();
+  EXPECT_FALSE(platform::Log::Contains("cannot be read")) << "the card read its cover from the file";
+  EXPECT_FALSE(platform::Log::Contains("cannot be loaded"));
 }
 
 TEST_F(RendererTest, ASceneLoadedAgainKeepsItsTextures) {
