@@ -415,23 +415,28 @@ SceneObject World::Find(const std::string& nameOrPath) const {
     }
     return Access::Handle(found);
   }
-  std::shared_ptr<ObjectNode> hit;
-  ForEachNode(
-      [&](ObjectNode& n) {
-        if (!hit && n.name == nameOrPath) hit = NodeById(n.id);
-      },
-      true);
-  return Access::Handle(hit);
+  return Access::Handle(FirstActive([&](const ObjectNode& n) { return n.name == nameOrPath; }));
 }
 
 SceneObject World::FindWithTag(const std::string& tag) const {
-  std::shared_ptr<ObjectNode> hit;
-  ForEachNode(
-      [&](ObjectNode& n) {
-        if (!hit && n.tag == tag) hit = NodeById(n.id);
-      },
-      true);
-  return Access::Handle(hit);
+  return Access::Handle(FirstActive([&](const ObjectNode& n) { return n.tag == tag; }));
+}
+
+std::shared_ptr<ObjectNode> World::FirstActive(const std::function<bool(const ObjectNode&)>& match) const {
+  std::function<std::shared_ptr<ObjectNode>(const std::shared_ptr<ObjectNode>&)> visit =
+      [&](const std::shared_ptr<ObjectNode>& n) -> std::shared_ptr<ObjectNode> {
+    if (!n->activeInHierarchy) return nullptr;
+    if (match(*n)) return n;
+    for (const auto& c : n->children)
+      if (auto hit = visit(c)) return hit;
+    return nullptr;
+  };
+  for (const auto& s : scenes_)
+    for (const auto& r : s.roots)
+      if (auto hit = visit(r)) return hit;
+  for (const auto& r : persistent_)
+    if (auto hit = visit(r)) return hit;
+  return nullptr;
 }
 
 std::vector<SceneObject> World::FindAllWithTag(const std::string& tag) const {

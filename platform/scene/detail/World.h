@@ -61,6 +61,8 @@ class World {
   std::shared_ptr<ObjectNode> NodeById(std::uint64_t id) const;
   // Every node in tree order: scenes in load order, then the persistent root.
   void ForEachNode(const std::function<void(ObjectNode&)>& fn, bool activeOnly) const;
+  // The first active node in that order that `match` accepts; the walk stops there.
+  std::shared_ptr<ObjectNode> FirstActive(const std::function<bool(const ObjectNode&)>& match) const;
   template <class T>
   std::vector<T*> FindAll(bool includeInactive = false) const {
     std::vector<T*> out;
