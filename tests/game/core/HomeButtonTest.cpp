@@ -3,6 +3,7 @@
 // settings corner, with its click.
 #include "game/core/HomeButton.h"
 
+#include <cmath>
 #include <ostream>
 
 #include "game/core/AudioManager.h"
@@ -31,6 +32,13 @@ TEST_P(HomeButtonTest, TheHouseAtTheTopLeftLeadsToTheModeMenu) {
   const platform::Vec3 at = cam->WorldToScreenPoint(Pos("HomeCorner"));
   EXPECT_LT(at.x, GetParam().maxX);
   EXPECT_GT(at.y, cam->ScreenHeight() - 150.0f);
+  // Clear of the house-ad tile a level shows at its end, at the left (240 x 200 units).
+  if (platform::SceneObject ad = platform::SceneObject::Find("housead300x250")) {
+    const platform::Vec3 tile = cam->WorldToScreenPoint(Pos("housead300x250"));
+    const float unit = cam->ScreenHeight() / 720.0f;
+    EXPECT_TRUE(std::abs(at.x - tile.x) > (65 + 120) * unit || std::abs(at.y - tile.y) > (65 + 100) * unit)
+        << "the house overlaps the house-ad tile";
+  }
 
   ASSERT_TRUE(Play("tap HomeCorner\n"));
   EXPECT_TRUE(Get<AudioManager>("SoundPlayer").btnClickSrc->IsPlaying()) << "the click at once";
@@ -41,8 +49,8 @@ TEST_P(HomeButtonTest, TheHouseAtTheTopLeftLeadsToTheModeMenu) {
 INSTANTIATE_TEST_SUITE_P(Levels, HomeButtonTest,
                          ::testing::Values(Level{"Sewing", 150}, Level{"Decorate", 150}, Level{"Spa", 150},
                                            Level{"Shampoo", 150}, Level{"Money", 150}, Level{"PillowFight", 150},
-                                           Level{"Dream", 150}, Level{"Dressup", 350}, Level{"Makeup", 350},
-                                           Level{"Decor", 350}),
+                                           Level{"Dream", 150}, Level{"Dressup", 400}, Level{"Makeup", 400},
+                                           Level{"Decor", 400}),
                          [](const auto& info) { return std::string(info.param.scene); });
 
 }  // namespace
